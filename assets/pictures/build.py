@@ -1,0 +1,78 @@
+"""Renders every picture of the game.
+
+    build.py --list              print the name of every output file
+    build.py OUT_DIR WORK_DIR    compose the SVGs in WORK_DIR and render those that changed
+"""
+
+import io
+import os
+import subprocess
+import sys
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+from PIL import Image
+
+sys.dont_write_bytecode = True  # Before our own imports, so a build leaves the sources untouched.
+
+from scenery import screens, themes
+from sprites import board, buttons, categories, coins, help_frames, logo, praise
+
+SOURCES = (screens, themes, board, buttons, categories, coins, help_frames, logo, praise)
+SIZE_TABLE = "images.xml"
+
+
+def holds(path, text):
+    return path.exists() and path.read_text() == text
+
+
+def render(picture, markup, target):
+    png = subprocess.run(["rsvg-convert"], input=markup.encode(), stdout=subprocess.PIPE,
+                         check=True).stdout
+    image = Image.open(io.BytesIO(png)).convert("RGB" if picture.opaque else "RGBA")
+    if target.suffix == ".jpg":
+        image.save(target, quality=92, subsampling=0)
+    else:
+        image.save(target)
+
+
+def refresh(picture, out_dir, work_dir):
+    target = out_dir / picture.name
+    source = work_dir / f"{target.stem}.svg"
+    markup = picture.markup()
+    if target.exists() and holds(source, markup):
+        return
+    # The SVG is stored last, so an interrupted render is never taken for a finished one.
+    source.unlink(missing_ok=True)
+    render(picture, markup, target)
+    source.write_text(markup)
+
+
+def size_table(pictures):
+    rows = "".join(f'  <image name="{p.name}" width="{p.width}" height="{p.height}"/>\n'
+                   for p in pictures)
+    return f"<images>\n{rows}</images>\n"
+
+
+def build(pictures, out_dir, work_dir):
+    out_dir.mkdir(parents=True, exist_ok=True)
+    work_dir.mkdir(parents=True, exist_ok=True)
+    with ThreadPoolExecutor(os.cpu_count()) as pool:
+        list(pool.map(lambda picture: refresh(picture, out_dir, work_dir), pictures))
+    table = size_table(pictures)
+    if not holds(out_dir / SIZE_TABLE, table):
+        (out_dir / SIZE_TABLE).write_text(table)
+
+
+def main(arguments):
+    pictures = [picture for source in SOURCES for picture in source.PICTURES]
+    if arguments == ["--list"]:
+        print(*(picture.name for picture in pictures), SIZE_TABLE, sep="\n")
+    elif len(arguments) == 2:
+        build(pictures, *map(Path, arguments))
+    else:
+        sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])

@@ -1,0 +1,1 @@
+"""Characters and props, each drawn around its own origin."""

@@ -1,0 +1,1 @@
+"""The drawing kit: colours, outlines, SVG markup, shading and lettering."""

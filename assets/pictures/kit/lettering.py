@@ -1,0 +1,99 @@
+"""Plump display lettering, and the plain capitals that the game itself draws."""
+
+import subprocess
+from functools import cache
+
+from PIL import ImageFont
+
+from kit.palette import WHITE, darker, lighter
+from kit.svg import effect, element, join, place, vertical
+
+DISPLAY_FAMILY = "Quicksand"
+GAME_FAMILY = "Liberation Sans"
+
+_EM = 100  # Display letters are drawn at this size and then scaled.
+_PLUMPNESS = 8.5
+_TRACKING = 4
+
+
+@cache
+def _bold_font(family):
+    """Fails when the font is not installed, where the renderer would quietly pick another."""
+    files = subprocess.run(["fc-list", "--format=%{file}\n", f"{family}:style=Bold"],
+                           capture_output=True, text=True, check=True).stdout.splitlines()
+    if not files:
+        raise SystemExit(f"The font {family} Bold is not installed.")
+    return ImageFont.truetype(min(files), _EM)
+
+
+def _text(text, family, size, **attributes):
+    return element("text", text, font_family=_bold_font(family).getname()[0], font_weight="bold",
+                   font_size=size, text_anchor="middle", **attributes)
+
+
+def capitals(text, size, colour):
+    """Game letters, centred on the origin."""
+    return _text(text, GAME_FAMILY, size, y=size * 0.344, fill=colour)
+
+
+def glyph(letter, paint, spread=0):
+    """One display letter standing on the origin, grown by `spread` on every side."""
+    return _text(letter, DISPLAY_FAMILY, _EM, fill=paint, stroke=paint,
+                 stroke_width=_PLUMPNESS + 2 * spread)
+
+
+def _inner_edge(colour, opacity, shift, softness, over):
+    return join(element("feOffset", in_="SourceAlpha", dy=shift),
+                element("feGaussianBlur", stdDeviation=softness, result="shifted"),
+                element("feFlood", flood_color=colour, flood_opacity=opacity),
+                element("feComposite", in2="shifted", operator="out"),
+                element("feComposite", in2=over, operator="atop", result="edged"))
+
+
+def candy_glyph(letter, colour):
+    """A display letter with a glossy top and a rounded underside."""
+    paint = vertical(lighter(colour, 0.55), colour, darker(colour, 0.07), span=(-75, 5))
+    bevel = (_inner_edge(darker(colour, 0.28), 0.9, -3.5, 1.3, "SourceGraphic")
+             + _inner_edge(WHITE, 0.9, 2.4, 0.7, "edged"))
+    return effect(bevel, glyph(letter, paint), margin=0.3)
+
+
+def _set_letters(text, arch, wobble):
+    """The (letter, x, y, turn) of each letter, centred on the origin, and their total width."""
+    font = _bold_font(DISPLAY_FAMILY)
+    width = font.getlength(text) + _TRACKING * len(text)
+    spots = []
+    for index, letter in enumerate(text):
+        end = font.getlength(text[:index + 1]) + _TRACKING * (index + 0.5)
+        x = end - font.getlength(letter) / 2 - width / 2
+        along = 2 * x / width
+        sway = wobble if index % 2 else -wobble
+        if letter != " ":
+            spots.append((letter, x, 33 + arch * along ** 2 + sway * 0.5,
+                          along * arch * 230 / width + sway))
+    return spots, width
+
+
+def _layer(spots, draw):
+    return join(place(x, y, draw(index, letter), turn=turn)
+                for index, (letter, x, y, turn) in enumerate(spots))
+
+
+def _border(spots, colour, spread, depth):
+    layer = _layer(spots, lambda _, letter: glyph(letter, colour, spread))
+    return join(place(0, depth * share, layer) for share in (1, 0.5, 0))
+
+
+def caption(text, size, edge):
+    """White words with a coloured edge, centred on the origin."""
+    spots, _ = _set_letters(text, 0, 0)
+    return place(0, 0, _border(spots, edge, 8, 6),
+                 _layer(spots, lambda _, letter: glyph(letter, WHITE, -1)), scale=size / _EM)
+
+
+def headline(text, width, colours, edge, arch=12):
+    """Bouncing candy letters in a white border, fitted to a width; the colours repeat."""
+    spots, natural_width = _set_letters(text, arch, 2.5)
+    faces = _layer(spots, lambda index, letter: candy_glyph(letter, colours[index % len(colours)]))
+    return place(0, 0, _border(spots, "#b9dcea", 11, 10), _border(spots, WHITE, 11, 6),
+                 _border(spots, edge, 5.5, 6), faces, scale=width / (natural_width + 22))

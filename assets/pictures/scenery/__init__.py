@@ -1,0 +1,1 @@
+"""The full-screen pictures and the landscape parts they are built from."""

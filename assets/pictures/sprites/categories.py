@@ -1,0 +1,95 @@
+"""The category tiles: a framed little scene above the category's name."""
+
+from functools import partial
+
+from figures import animals, food, people, toys
+from kit.lettering import caption
+from kit.palette import (BLUE, CREAM, GOLD, GREEN, ORANGE, PINK, PURPLE, RED, TEAL, WHITE, darker,
+                         lighter)
+from kit.picture import Picture
+from kit.shading import glint, glow, shadowed, solid, sunburst
+from kit.shapes import rectangle, slab
+from kit.svg import clipped, fill, join, place, stroke, vertical
+from scenery.plants import leaf_fan
+from scenery.sky import cloud
+
+
+def _animals():
+    return join(leaf_fan(-112, 10, 100, GREEN, 10), leaf_fan(112, 10, 100, GREEN, -10),
+                place(-80, 2, animals.elephant(), scale=0.78, turn=-9),
+                place(82, 2, animals.panda(), scale=0.86, turn=10),
+                place(0, -26, animals.lion(), scale=0.98))
+
+
+def _fruits():
+    return join(place(-76, -30, food.grapes(), turn=14), place(72, -26, food.banana(), turn=12),
+                place(0, -18, food.apple(), scale=1.12),
+                place(-72, 26, food.orange_slice(), scale=0.9),
+                place(76, 24, food.strawberry(), turn=16))
+
+
+def _vegetables():
+    return join(place(-72, -18, food.broccoli(), turn=-10, scale=1.05),
+                place(76, -18, food.aubergine(), turn=12, scale=1.05),
+                place(2, -16, food.carrot(), turn=6, scale=1.03),
+                place(-38, 34, food.tomato(), scale=0.8), place(50, 40, food.pea_pod(), turn=-8, scale=0.8))
+
+
+def _colours():
+    return join(place(0, 10, toys.rainbow(), scale=1.05),
+                (place(turn * 0.3, 58, toys.crayon(colour), turn=turn, scale=1.1)
+                 for turn, colour in ((-20, BLUE), (20, GREEN), (0, RED))))
+
+
+def _vehicles():
+    return join(cloud(-20, -62, 0.4, "#d5efff"), cloud(96, -8, 0.35, "#d5efff"),
+                fill("M-130,14Q-70,-14 0,10T130,6V60H-130Z", "#8fd648"),
+                fill(rectangle(-130, 28, 260, 40), "#77779c"),
+                place(76, -62, toys.aeroplane(), turn=-12, scale=0.82),
+                place(-90, -58, toys.hot_air_balloon(), scale=0.85, turn=-6),
+                place(-4, 2, toys.car(), turn=-3))
+
+
+def _body_parts():
+    return join(place(-82, -14, people.open_hand(), turn=-12, scale=0.92),
+                place(86, -12, people.foot(), turn=12, scale=0.98),
+                place(2, -20, people.child(), scale=1.08))
+
+
+def _words():
+    blocks = (("A", RED, -68, -34, -14), ("C", GREEN, 68, -34, 14), ("B", BLUE, 0, -52, 3))
+    return join(place(0, 12, toys.open_book()),
+                (place(x, y, toys.letter_block(letter, colour), turn=turn)
+                 for letter, colour, x, y, turn in blocks))
+
+
+def card(width, height, radius):
+    """The cream board that tiles and popups are mounted on."""
+    return shadowed(solid(slab(0, 0, width, height, radius), "#ffefc4", depth=5, edge="#8a5624"),
+                    drop=2, softness=1.5)
+
+
+def tile(name, colour, backdrop, scene):
+    window = slab(0, -2, 242, 188, 26)
+    band = "M-130,46Q0,34 130,46V100H-130Z"
+    return join(
+        card(258, 206, 34), stroke(window, darker(colour, 0.45), 4),
+        clipped(window, fill(window, vertical(backdrop, lighter(backdrop, 0.35))),
+                place(0, -10, sunburst(190, WHITE, opacity=0.35)), glow(0, -14, 110, 80, WHITE, 0.5),
+                glint(-102, -76, 8), glint(104, -78, 6), glint(44, -84, 5),
+                shadowed(scene(), opacity=0.22), stroke(band, darker(colour, 0.45), 4),
+                fill(band, vertical(lighter(colour, 0.15), darker(colour, 0.15))),
+                stroke("M-130,49Q0,37 130,49", WHITE, 2, 0.4)),
+        place(0, 64, caption(name, 37, darker(colour, 0.55))))
+
+
+PICTURES = [
+    Picture(f"Level_{stem}_1.png", 270, 220, partial(tile, *look)) for stem, *look in (
+        ("Animals", "Animals", GREEN, "#b4e86a", _animals),
+        ("Fruits", "Fruits", RED, "#ffc9a3", _fruits),
+        ("Vegetables", "Vegetables", ORANGE, "#ffe36e", _vegetables),
+        ("Colors", "Colors", PURPLE, "#d3bcff", _colours),
+        ("Vehicles", "Vehicles", BLUE, "#86d8ff", _vehicles),
+        ("Bodypart", "Body Parts", PINK, "#ffc0dc", _body_parts),
+        ("Other", "Words", TEAL, "#8ff0d4", _words))
+]

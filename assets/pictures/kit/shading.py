@@ -39,8 +39,12 @@ def glow(x, y, rx, ry, colour, opacity=1):
 
 
 def shadowed(*parts, drop=3, softness=2, opacity=0.35):
-    return effect(element("feDropShadow", dx=0, dy=drop, stdDeviation=softness, flood_color=DEEP,
-                          flood_opacity=opacity), *parts, margin=0.3)
+    shadow = join(element("feGaussianBlur", in_="SourceAlpha", stdDeviation=softness),
+                  element("feOffset", dy=drop, result="cast"),
+                  element("feFlood", flood_color=DEEP, flood_opacity=opacity),
+                  element("feComposite", in2="cast", operator="in", result="shadow"),
+                  element("feComposite", in_="SourceGraphic", in2="shadow"))
+    return effect(shadow, *parts, margin=0.3)
 
 
 def sunburst(radius, colour, rays=14, opacity=0.5):

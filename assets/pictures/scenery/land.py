@@ -17,7 +17,7 @@ def hill(colour, *heights, foot=None, floor=640):
 
 
 def mountain(x, top, half_width, colour, haze, snow=None):
-    height = 600 - top
+    height = 580 - top
     outline = [(-1, 1), (-0.48, 0.42), (-0.36, 0.37), (0, -0.04), (0.3, 0.3), (0.42, 0.34), (1, 1)]
     shadow = [(0, -0.1), (0.06, 0.16), (-0.03, 0.3), (0.14, 0.5), (0.06, 0.68), (0.3, 1), (1.2, 1),
               (1.2, -0.1)]
@@ -112,7 +112,6 @@ def starfish(x, y, turn, colour):
 
 
 def fence(colour, *posts):
-    rail = polyline([(x, y - 13) for x, y in posts])
-    return join(stroke(rail, darker(colour, 0.12), 2.5),
-                place(0, 7, stroke(rail, darker(colour, 0.12), 2.5)),
+    rails = "".join(polyline([(x, y - rise) for x, y in posts]) for rise in (6, 13))
+    return join(stroke(rails, colour, 2.4),
                 (stroke(f"M{x},{y}v-19", colour, 4) for x, y in posts))

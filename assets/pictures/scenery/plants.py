@@ -18,7 +18,8 @@ def _blades(rng, count, height, width, colour):
 
 
 def grass(rng, x, y, height, colour):
-    return place(x, y, _blades(rng, 7, height, height * 0.13, colour))
+    return place(x, y, glow(0, 0, height * 0.6, height * 0.12, darker(colour, 0.5), 0.5),
+                 _blades(rng, 7, height, height * 0.13, colour))
 
 
 def reeds(rng, x, y, height, colour, head="#a5622f"):

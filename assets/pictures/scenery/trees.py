@@ -14,15 +14,15 @@ def _clump(rng, x, y, radius, colour):
     dabs = [place(*polar(rng.uniform(0.1, 0.72) * radius, rng.uniform(0, 360), x, y),
                   fill(petal(11, 6), lighter(colour, 0.42), 0.75), turn=rng.uniform(120, 240))
             for _ in range(int(radius / 6) if radius > 30 else 0)]
-    return join(fill(shape, vertical(colour, darker(colour, 0.2))),
+    return join(fill(shape, vertical(colour, darker(colour, 0.15))),
                 fill(light, vertical(lighter(colour, 0.3), mix(colour, lighter(colour, 0.3), 0.1))),
                 dabs)
 
 
 def foliage(rng, x, y, radius, colour):
     """A crown or bush: darker clumps behind, sunlit ones in front."""
-    clumps = ((-0.55, 0.3, 0.5, 0.24), (0.55, 0.3, 0.5, 0.26), (0, 0.4, 0.5, 0.3),
-              (0, -0.38, 0.55, 0), (0.48, -0.04, 0.5, 0.1), (-0.45, -0.04, 0.52, 0.03),
+    clumps = ((-0.55, 0.3, 0.5, 0.12), (0.55, 0.3, 0.5, 0.13), (0, 0.4, 0.5, 0.16),
+              (0, -0.38, 0.55, 0), (0.48, -0.04, 0.5, 0.05), (-0.45, -0.04, 0.52, 0.02),
               (0.02, 0.1, 0.5, 0))
     return join(_clump(rng, x + dx * radius, y + dy * radius, size * radius, darker(colour, shade))
                 for dx, dy, size, shade in clumps)
@@ -50,15 +50,19 @@ def tree_line(rng, y, size, *colours):
 
 def framing_tree(rng, colour, bark, flip=False):
     """An old tree at the left edge, or the right, whose crown hangs over the top corner."""
-    trunk = ("M-30,700V60H14Q18,110 26,128Q70,84 150,52L156,62Q62,118 32,190Q18,330 26,500"
-             "Q30,640 70,694Q40,700 26,686Q8,708 -30,700Z")
-    grain = stroke("M8,220Q2,300 6,380M16,420Q14,520 22,600M2,480Q2,580 8,660M22,176Q40,136 76,108",
-                   darker(bark, 0.3), 2.5, 0.6)
-    rim = place(8, 0, stroke("M24,190Q10,330 18,500Q22,640 62,694", lighter(bark, 0.35), 9, 0.55))
+    flank = "C96,92 44,126 36,200C28,270 14,320 22,400C30,480 20,560 44,606Q56,628 78,640"
+    trunk = f"M-30,60H14Q20,96 30,112Q76,70 150,48L156,58{flank}Q50,646 30,632Q8,660 -30,650Z"
+    grain = stroke("M16,210Q12,260 4,310M8,380Q16,450 12,500M18,540Q20,580 34,610"
+                   "M22,170Q34,130 70,100M2,520Q0,580 6,630", darker(bark, 0.3), 2.5, 0.55)
+    twig = join(fill("M22,262Q40,232 72,222Q46,240 22,280Z", bark),
+                (place(x, y, fill(petal(24, 13), vertical(lighter(colour, 0.3), colour)), turn=turn)
+                 for x, y, turn in ((70, 223, 66), (56, 229, 4), (52, 234, 124))))
     crown = [foliage(rng, x, y, radius, darker(colour, shade)) for x, y, radius, shade
-             in ((120, 22, 78, 0.16), (-14, 92, 74, 0.12), (204, -14, 66, 0), (36, 0, 92, 0))]
-    return place(SCREEN_WIDTH if flip else 0, 0, fill(trunk, vertical(darker(bark, 0.35), bark)),
-                 clipped(trunk, rim, grain), crown, flip=flip)
+             in ((124, 26, 80, 0.07), (-8, 104, 76, 0.05), (206, -10, 66, 0), (40, 12, 92, 0))]
+    return place(SCREEN_WIDTH if flip else 0, 0, "" if flip else twig,
+                 fill(trunk, vertical(darker(bark, 0.25), bark, bark)),
+                 clipped(trunk, stroke(f"M156,58{flank}", lighter(bark, 0.3), 14, 0.6), grain),
+                 crown, flip=flip)
 
 
 def pine(x, y, height, colour, snow=None):

@@ -6,24 +6,24 @@ from kit.shading import shine
 from kit.shapes import circle, ellipse, lens, rectangle
 from kit.svg import blurred, clipped, faded, fill, join, place, radial, stroke, vertical
 
-SHORE = 604
+SHORE = 566
 
 
-def pond(rng, far_shore, *colours, shore=SHORE, glitter=WHITE):
+def pond(rng, far_shore, *colours, glitter=WHITE):
     """The far shore, and below it water that mirrors it."""
-    surface = rectangle(0, shore, SCREEN_WIDTH, SCREEN_HEIGHT - shore)
-    reflection = faded(0.3, blurred(2.5, place(0, shore * 1.8, far_shore, squash=-0.8)))
+    surface = rectangle(0, SHORE, SCREEN_WIDTH, SCREEN_HEIGHT - SHORE)
+    reflection = faded(0.24, blurred(2.5, place(0, SHORE * 1.8, far_shore, squash=-0.8)))
 
     def ripple(colour, opacity):
         near = rng.random() ** 1.4
-        x, y = rng.uniform(0, SCREEN_WIDTH), shore + 10 + near * (SCREEN_HEIGHT - shore - 40)
+        x, y = rng.uniform(0, SCREEN_WIDTH), SHORE + 10 + near * (SCREEN_HEIGHT - SHORE - 40)
         length = rng.uniform(30, 80) * (1 + near)
         return fill(lens(x, y, length, 2.5 + 3.5 * near), colour, rng.uniform(0.4, 1) * opacity)
 
     return join(far_shore, fill(surface, vertical(*colours)),
                 clipped(surface, reflection, [ripple(colours[-1], 0.35) for _ in range(26)],
                         [ripple(glitter, 0.5) for _ in range(46)]),
-                stroke(f"M0,{shore + 1}H{SCREEN_WIDTH}", glitter, 3, 0.55))
+                stroke(f"M0,{SHORE + 1}H{SCREEN_WIDTH}", glitter, 3, 0.55))
 
 
 def _bank(shape, turf, soil, drop):
@@ -34,7 +34,7 @@ def _bank(shape, turf, soil, drop):
 
 def side_banks(turf, soil):
     """Two tongues of land reaching into the water below the far shore."""
-    left = "M-20,590C40,586 130,604 150,626C160,644 110,646 112,664C114,700 40,716 -20,722Z"
+    left = "M-20,552C40,548 124,562 136,582C142,598 96,600 94,620C92,654 36,674 -20,680Z"
     return join(_bank(left, turf, soil, 9),
                 place(SCREEN_WIDTH, 8, _bank(left, turf, soil, 9), flip=True))
 

@@ -1,8 +1,8 @@
 """The pieces of the play area: answer boxes, letter tiles, the spelling bar and the wheel."""
 
-import math
 from functools import partial
 
+from figures import frog
 from kit.palette import CREAM, DEEP, LIME, PINK, WHITE, WOOD, darker, lighter, mix
 from kit.picture import Picture
 from kit.shading import glint, glow, shadowed, shine, solid
@@ -22,7 +22,7 @@ BOX_COLOURS = {
 }
 
 _PAD = "#13695c"
-_NOTCH_ANGLE = 152
+_NOTCH_ANGLE = 204
 
 
 def framed_well(width, height, radius, frame, well, border, *markings):
@@ -64,9 +64,7 @@ def _pad_edge(degrees, inset=0):
     """A point on the wheel's rim: squarer than an ellipse, to hold the tiles under the bar."""
     across, down = polar(1, degrees)
     reach = (abs(across) ** 2.3 + abs(down) ** 2.3) ** (-1 / 2.3)
-    ripple = 1.5 * math.cos(math.radians(degrees * 14 + 180))
-    return (across * reach * (238 - inset + ripple),
-            down * reach * ((206 if down > 0 else 192) - inset + ripple))
+    return across * reach * (238 - inset), down * reach * ((206 if down > 0 else 193) - inset)
 
 
 def _pad_shape(inset):
@@ -93,8 +91,9 @@ def wheel():
         fill(inner, radial(mix(_PAD, LIME, 0.1), _PAD, darker(_PAD, 0.12))),
         clipped(inner, fill(panels, DEEP, 0.13), stroke(veins, LIME, 2.4, 0.17),
                 blurred(4, place(0, 5, stroke(inner, "#04302f", 12, 0.6)))),
-        bubble(-176, -104, 7), bubble(-163, -118, 4), bubble(186, 96, 6),
-        lily_pad(-196, 186, 50, rim, notch=230), water_lily(-196, 184, 0.95, PINK))
+        bubble(-176, -104, 7), bubble(-163, -118, 4), bubble(196, -84, 5),
+        lily_pad(-200, 180, 50, rim, notch=230), water_lily(-200, 178, 0.95, PINK),
+        lily_pad(206, 212, 60, rim), place(206, 148, frog.sitting(), scale=0.39))
 
 
 def spark():
@@ -105,6 +104,6 @@ PICTURES = [
     *(Picture(f"Box_{theme}.png", 96, 96, partial(answer_box, theme)) for theme in BOX_COLOURS),
     Picture("Spelling_bg.png", 374, 74, spelling_bar),
     Picture("BT1.png", 100, 120, letter_tile),
-    Picture("BT_BG.png", 530, 480, wheel),
+    Picture("BT_BG.png", 570, 500, wheel),
     Picture("spark.png", 32, 32, spark),
 ]

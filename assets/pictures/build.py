@@ -16,9 +16,9 @@ from PIL import Image
 sys.dont_write_bytecode = True  # Before our own imports, so a build leaves the sources untouched.
 
 from scenery import screens, themes
-from sprites import board, buttons, categories, coins, help_frames, logo, praise
+from sprites import board, boxes, buttons, categories, coins, help_frames, logo, praise
 
-SOURCES = (screens, themes, board, buttons, categories, coins, help_frames, logo, praise)
+SOURCES = (screens, themes, board, boxes, buttons, categories, coins, help_frames, logo, praise)
 SIZE_TABLE = "images.xml"
 
 

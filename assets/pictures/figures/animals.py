@@ -1,8 +1,8 @@
 """Animal portraits."""
 
-from figures.face import cheeks, eyes, grin, muzzle
+from figures.face import cheeks, eyes, muzzle
 from kit.palette import BLUSH, CREAM, WHITE, darker
-from kit.shading import shine, solid
+from kit.shading import outline_of, shine, solid
 from kit.shapes import circle, ellipse, scallop
 from kit.svg import fill, join, mirrored, place, stroke
 
@@ -29,12 +29,12 @@ def panda():
 
 
 def elephant():
-    hide = "#9db9ec"
-    ear = solid("M24,-20C44,-56 78,-34 70,0C66,30 42,40 26,20Z", hide,
-                fill("M30,-12C46,-40 68,-26 62,0C58,20 44,28 32,14Z", BLUSH))
-    trunk = "M0,8C-2,36 10,44 24,34"
+    hide = "#a6c4f5"
+    ear = solid("M24,-20C36,-58 72,-42 66,-6C62,26 42,36 26,20Z", hide,
+                fill("M30,-14C40,-44 62,-32 58,-6C55,16 44,24 32,14Z", BLUSH))
+    trunk = "M-10,12C-11,26 -14,34 -25,31Q-33,31 -31,42C-8,56 10,40 10,12"
+    wrinkles = stroke("M-5,15q5,3 10,0M-6,23q5,3 9,1M-9,31q4,4 8,3", darker(hide, 0.3), 1.6)
     return join(solid(ellipse(0, 66, 38, 44), hide), mirrored(ear),
                 solid(ellipse(0, 0, 38, 37), hide, shine(-14, -25, 10, 4)), cheeks(25, 13, 6),
-                place(-14, 0, grin(20, 6)), stroke("M0,18C1,37 12,43 24,34", darker(hide, 0.55), 19),
-                stroke(trunk, hide, 14), fill(ellipse(0, 10, 11, 8), hide),
-                stroke("M-4,13q4,2 8,0M-3,20q4,2 8,-1", darker(hide, 0.3), 1.6), eyes(17, -4, 6.4))
+                stroke("M12,23Q18,24 21,18", outline_of(hide), 2), fill(trunk, hide),
+                stroke(trunk, outline_of(hide), 2.5), wrinkles, eyes(17, -4, 6.6))

@@ -20,9 +20,9 @@ def apple():
 
 
 def banana():
-    shape = "M-14,-62L-3,-64L0,-48C36,-24 38,34 -18,56L-30,52C-8,22 -6,-12 -13,-46Z"
-    return solid(shape, "#ffdd3c", stroke("M-5,-46C16,-14 14,26 -24,53", "#e8a91f", 2),
-                 fill(circle(-9, -64, 8) + circle(-28, 56, 8), BARK))
+    shape = "M-12,-58L-2,-62L4,-46C48,-24 44,44 -26,52L-34,44C6,30 12,-12 -7,-42Z"
+    return solid(shape, "#ffdd3c", stroke("M-1,-44C30,-16 24,32 -29,48", "#e8a91f", 2),
+                 fill(circle(-8, -62, 8) + circle(-33, 50, 8), BARK))
 
 
 def grapes():

@@ -50,7 +50,7 @@ def rainbow():
         return f"M{-radius},0A{radius},{radius} 0 0 1 {radius},0"
 
     puff = solid(scallop(0, 0, 30, 17, 8), "#f6fbff", edge=darker(SKY, 0.3))
-    return join(stroke(arch(65), darker(RED, 0.5), 59),
+    return join(stroke(arch(91) + arch(39), darker(RED, 0.5), 7),
                 (stroke(arch(87.5 - 9 * band), colour, 9.4) for band, colour in enumerate(RAINBOW)),
                 stroke("M-66,-58A88,88 0 0 1 -24,-84", WHITE, 3.5, 0.6),
                 (place(x, 2, puff, happy_face(0, -2, 0.68)) for x in (-70, 70)))

@@ -6,6 +6,7 @@ from functools import cache
 from PIL import ImageFont
 
 from kit.palette import WHITE, darker, lighter
+from kit.shapes import circle, slab
 from kit.svg import effect, element, join, place, vertical
 
 DISPLAY_FAMILY = "Quicksand"
@@ -13,7 +14,13 @@ GAME_FAMILY = "Liberation Sans"
 
 _EM = 100  # Display letters are drawn at this size and then scaled.
 _PLUMPNESS = 8.5
-_TRACKING = 4
+_TRACKING = 5
+
+# Plumping would run the font's dots into their stems, and a young reader would see an "l".
+_DOTTED = {
+    "i": slab(0, -24, 12, 48, 6) + circle(0, -72, 7),
+    "!": slab(0, -52, 13, 44, 6.5) + circle(0, -7, 7),
+}
 
 
 @cache
@@ -36,10 +43,12 @@ def capitals(text, size, colour):
     return _text(text, GAME_FAMILY, size, y=size * 0.344, fill=colour)
 
 
-def glyph(letter, paint, spread=0):
+def _glyph(letter, paint, spread=0):
     """One display letter standing on the origin, grown by `spread` on every side."""
-    return _text(letter, DISPLAY_FAMILY, _EM, fill=paint, stroke=paint,
-                 stroke_width=_PLUMPNESS + 2 * spread)
+    ink = {"fill": paint, "stroke": paint, "stroke_width": _PLUMPNESS + 2 * spread}
+    if letter in _DOTTED:
+        return element("path", d=_DOTTED[letter], **ink)
+    return _text(letter, DISPLAY_FAMILY, _EM, **ink)
 
 
 def _inner_edge(colour, opacity, shift, softness, over):
@@ -50,12 +59,12 @@ def _inner_edge(colour, opacity, shift, softness, over):
                 element("feComposite", in2=over, operator="atop", result="edged"))
 
 
-def candy_glyph(letter, colour):
+def _candy_glyph(letter, colour):
     """A display letter with a glossy top and a rounded underside."""
-    paint = vertical(lighter(colour, 0.55), colour, darker(colour, 0.07), span=(-75, 5))
+    paint = vertical(lighter(colour, 0.55), colour, darker(colour, 0.07), span=(-85, 5))
     bevel = (_inner_edge(darker(colour, 0.28), 0.9, -3.5, 1.3, "SourceGraphic")
              + _inner_edge(WHITE, 0.9, 2.4, 0.7, "edged"))
-    return effect(bevel, glyph(letter, paint), margin=0.3)
+    return effect(bevel, _glyph(letter, paint), margin=0.3)
 
 
 def _set_letters(text, arch, wobble):
@@ -80,7 +89,7 @@ def _layer(spots, draw):
 
 
 def _border(spots, colour, spread, depth):
-    layer = _layer(spots, lambda _, letter: glyph(letter, colour, spread))
+    layer = _layer(spots, lambda _, letter: _glyph(letter, colour, spread))
     return join(place(0, depth * share, layer) for share in (1, 0.5, 0))
 
 
@@ -88,12 +97,12 @@ def caption(text, size, edge):
     """White words with a coloured edge, centred on the origin."""
     spots, _ = _set_letters(text, 0, 0)
     return place(0, 0, _border(spots, edge, 8, 6),
-                 _layer(spots, lambda _, letter: glyph(letter, WHITE, -1)), scale=size / _EM)
+                 _layer(spots, lambda _, letter: _glyph(letter, WHITE, -1)), scale=size / _EM)
 
 
 def headline(text, width, colours, edge, arch=12):
     """Bouncing candy letters in a white border, fitted to a width; the colours repeat."""
     spots, natural_width = _set_letters(text, arch, 2.5)
-    faces = _layer(spots, lambda index, letter: candy_glyph(letter, colours[index % len(colours)]))
-    return place(0, 0, _border(spots, "#b9dcea", 11, 10), _border(spots, WHITE, 11, 6),
-                 _border(spots, edge, 5.5, 6), faces, scale=width / (natural_width + 22))
+    faces = _layer(spots, lambda index, letter: _candy_glyph(letter, colours[index % len(colours)]))
+    return place(0, 0, _border(spots, "#b9dcea", 11.5, 10), _border(spots, WHITE, 11.5, 6),
+                 _border(spots, edge, 6.5, 6), faces, scale=width / (natural_width + 22))

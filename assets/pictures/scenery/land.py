@@ -3,7 +3,7 @@
 from kit.palette import BARK, CREAM, GOLD, RED, WHITE, darker, lighter, mix
 from kit.picture import SCREEN_WIDTH
 from kit.shading import glow, solid
-from kit.shapes import circle, curve, ellipse, lens, polar, polyline, rectangle, rounded, slab
+from kit.shapes import circle, curve, ellipse, lens, polar, polyline, rectangle, rounded, slab, star
 from kit.svg import clipped, fill, join, mirrored, place, stroke, vertical
 
 
@@ -103,12 +103,11 @@ def snowman(x, y, scale):
         fill(circle(5, -117, 6), WHITE), scale=scale)
 
 
-def starfish(x, y, turn, colour):
-    arms = rounded([polar(12 if step % 2 else 34, step * 36) for step in range(10)], 0.33)
+def starfish(colour):
     dots = "".join(circle(*polar(reach, angle), 1.7) for angle in range(0, 360, 72)
                    for reach in (7, 16))
-    return place(x, y, solid(arms, colour, fill(dots, mix(colour, WHITE, 0.7)), depth=3,
-                             outline=1.2), turn=turn)
+    return solid(star(34, waist=0.36, softness=0.33), colour, fill(dots, mix(colour, WHITE, 0.7)),
+                 depth=3, outline=1.2)
 
 
 def fence(colour, *posts):

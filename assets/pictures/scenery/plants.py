@@ -39,22 +39,27 @@ def leaf(length, colour):
     shape = petal(length, length * 0.52)
     veins = "".join(f"M0,{-length * along:.1f}l{pair((side * length * 0.2, -length * 0.17))}"
                     for along in (0.18, 0.36, 0.54) for side in (-1, 1))
-    return join(fill(shape, vertical(lighter(colour, 0.22), darker(colour, 0.22))),
-                clipped(shape, fill(f"M0,0V{-length}h{length}V0Z", darker(colour, 0.5), 0.2),
+    return join(stroke(shape, darker(colour, 0.35), length / 55),
+                fill(shape, vertical(lighter(colour, 0.3), colour, darker(colour, 0.22))),
+                clipped(shape, fill(f"M0,0V{-length}h{length}V0Z", darker(colour, 0.5), 0.14),
                         stroke(f"M0,0V{-length * 0.86:.1f}{veins}", lighter(colour, 0.45),
                                length / 60, 0.55)))
 
 
 def leaf_fan(x, y, length, colour, turn=0):
-    leaves = ((-62, 0.78, 0.28), (60, 0.8, 0.3), (0, 1, 0.2), (-30, 0.88, 0.06), (32, 0.8, 0))
+    leaves = ((-62, 0.78, 0.22), (60, 0.8, 0.22), (0, 1, 0.14), (-30, 0.88, 0.04), (32, 0.8, 0))
     return place(x, y, (place(0, 0, leaf(length * size, darker(colour, shade)), turn=angle)
                         for angle, size, shade in leaves), turn=turn)
 
 
 def flower(x, y, radius, colour, petals=5, heart=GOLD):
-    one = fill(ellipse(0, -11, 36 / petals + 0.5, 9.5),
-               vertical(lighter(colour, 0.35), colour, darker(colour, 0.14)))
-    return place(x, y, (place(0, 0, one, turn=step * 360 / petals) for step in range(petals)),
+    shape = ellipse(0, -11, 36 / petals + 0.5, 9.5)
+
+    def whorl(one):
+        return [place(0, 0, one, turn=step * 360 / petals) for step in range(petals)]
+
+    paint = vertical(lighter(colour, 0.35), colour, darker(colour, 0.1))
+    return place(x, y, whorl(stroke(shape, darker(colour, 0.3), 2)), whorl(fill(shape, paint)),
                  solid(circle(0, 0, 5.5), heart, depth=2, outline=0), scale=radius / 20, turn=x * 7)
 
 

@@ -73,16 +73,16 @@ def under_the_pond():
         hill(SAND, 1070, 1056, 1082, 1092, 1074, 1054, 1066, floor=1140),
         (fill(ellipse(rng.uniform(0, 640), rng.uniform(1098, 1134), 5, 3), "#c99a62", 0.5)
          for _ in range(26)),
-        leaf_fan(150, 1100, 64, PINK, -8), rock(50, 1116, 1.3, "#8f9fd0", "#6fcb6a"),
-        rock(131, 1126, 0.62, "#b3a8d9"), rock(597, 1120, 1.2, "#8f9fd0", "#6fcb6a"),
-        starfish(490, 1102, 16, ORANGE),
+        leaf_fan(150, 1100, 64, PINK, -8), rock(50, 1116, 1.3, "#9aa8dc"),
+        rock(131, 1126, 0.62, "#b3a8d9"), rock(597, 1120, 1.2, "#9aa8dc"),
+        place(490, 1102, starfish(ORANGE), turn=16),
         (bubble(x + rng.uniform(-16, 16), rng.uniform(100, 1040), rng.uniform(4, 12))
          for x in (22, 320, 618) for _ in range(10)))
 
 
 def shade():
-    return fill(slab(0, 0, 2 * SCREEN_WIDTH, 1.5 * SCREEN_HEIGHT, 0),
-                radial(("#0d2c4a", 0.74), ("#061528", 0.86)))
+    return fill(slab(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, 0),
+                radial(("#0d2c4a", 0.74), ("#061528", 0.82)))
 
 
 PICTURES = [

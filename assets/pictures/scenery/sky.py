@@ -51,8 +51,8 @@ def crescent_moon(x, y):
 def aurora(colour, *points):
     """A curtain of light rising from a wavy hem."""
     hem = curve(points)
-    return blurred(9, (place(0, -rise, stroke(hem, colour, 22, 0.42 * (1 - rise / 110)))
-                       for rise in range(0, 100, 14)))
+    return join(place(0, -rise, stroke(hem, colour, 14 + rise * 0.7, 0.05 * (1 - rise / 84)))
+                for rise in range(0, 84, 2))
 
 
 def low_sun(x, y):
@@ -63,6 +63,11 @@ def low_sun(x, y):
 def birds(colour, *spots):
     wings = stroke("M-12,-3Q-5,-8 0,1Q5,-8 12,-4", colour, 2.4)
     return join(place(x, y, wings, scale=scale, turn=-8) for x, y, scale in spots)
+
+
+def snowflake():
+    arm = stroke("M0,0V-9M-3,-8L0,-5L3,-8", WHITE, 1.4)
+    return join(place(0, 0, arm, turn=angle) for angle in range(0, 360, 60))
 
 
 def drifting(rng, count, draw):

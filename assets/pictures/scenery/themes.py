@@ -5,15 +5,15 @@ Each keeps its sky quiet where the answer boxes stand and its water open under t
 
 from random import Random
 
-from kit.palette import (BARK, BLUSH, CREAM, GOLD, ORANGE, PINK, PURPLE, RED, STONE, WHITE, darker)
+from kit.palette import (BARK, BLUSH, CREAM, GOLD, ORANGE, PINK, PURPLE, RED, STONE, WHITE)
 from kit.picture import backdrop
 from kit.shading import glint, glow
 from kit.shapes import circle, lens, petal
 from kit.svg import fill, join, place, stroke
 from scenery.land import (cottage, fence, footbridge, hill, mountain, rock, sailing_boat, snowman,
                           starfish, windmill)
-from scenery.plants import (flower, grass, leaf_fan, lily_pad, reeds, toadstool, water_lily)
-from scenery.sky import (aurora, birds, cloud, crescent_moon, drifting, low_sun, sky, stars,
+from scenery.plants import (flower, grass, leaf, leaf_fan, lily_pad, reeds, toadstool, water_lily)
+from scenery.sky import (aurora, birds, cloud, crescent_moon, drifting, low_sun, sky, snowflake, stars,
                          streaks, sunbeams)
 from scenery.trees import foliage, framing_tree, palm, pine, tree, tree_line, willow_curtain
 from scenery.water import near_bank, pond, rings, side_banks
@@ -32,8 +32,8 @@ def _green_foreground(rng, turf, leaves):
                 near_bank(turf),
                 (grass(rng, x, y + 8, 40, turf) for x, y in
                  ((150, 1062), (205, 1086), (300, 1102), (395, 1098), (470, 1078), (545, 1046))),
-                leaf_fan(6, 1150, 150, darker(leaves, 0.15), turn=24),
-                leaf_fan(640, 1152, 140, darker(leaves, 0.15), turn=-26))
+                leaf_fan(6, 1150, 150, leaves, turn=24),
+                leaf_fan(640, 1152, 140, leaves, turn=-26))
 
 
 def _meadow_flowers(*colours, petals=5):
@@ -80,7 +80,7 @@ def autumn_wood():
 
     def falling_leaf():
         colour = rng.choice((RED, ORANGE, "#ffb62e"))
-        return fill(petal(26, 15), colour) + stroke("M0,5V-19", bark, 1.2, 0.6)
+        return leaf(26, colour)
 
     far_shore = join(
         mountain(170, 380, 300, "#e9a98c", "#ffe2b0"), mountain(480, 410, 280, "#eeb592", "#ffe2b0"),
@@ -120,14 +120,14 @@ def sunset_lagoon():
         pond(rng, islands, "#ffc98f", "#ee86a8", "#7f83d4", "#35b4cf", "#5fdcd0",
              glitter="#fff0c4"),
         (fill(lens(320 + rng.uniform(-22, 22), y, rng.uniform(80, 190), 6), "#fff3c0", 0.7)
-         for y in range(582, 740, 14)), sailing_boat(470, 598, 0.5),
+         for y in range(582, 740, 14)), sailing_boat(440, 590, 0.5),
         side_banks(sand, "#d98f78"), palm(-14, 650, 1.08, fronds, bark),
         palm(664, 660, 1.06, fronds, bark, flip=True), leaf_fan(14, 664, 84, fronds, 14),
         leaf_fan(626, 670, 80, fronds, -14), rock(70, 654, 0.5, "#a27ca8"),
         rock(571, 660, 0.44, "#a27ca8"), rings(44, 820, 50), rings(600, 870, 46),
-        near_bank(sand), rock(560, 1050, 0.9, "#a27ca8"), starfish(232, 1106, 14, "#ff6b57"),
-        place(190, 500, starfish(400, 1108, -20, PURPLE), scale=0.55),
-        leaf_fan(0, 1130, 215, fronds, 22), leaf_fan(648, 1146, 190, fronds, -24),
+        near_bank(sand), place(232, 1106, starfish("#ff6b57"), turn=14),
+        place(410, 1110, starfish(PURPLE), turn=-20, scale=0.55),
+        leaf_fan(0, 1140, 190, "#2fb583", 22), leaf_fan(648, 1146, 165, "#2fb583", -24),
         flower(92, 1086, 38, "#ff4f7e"), flower(40, 1040, 24, ORANGE), flower(556, 1104, 32, ORANGE),
         flower(606, 1062, 22, "#ff4f7e"))
 
@@ -162,8 +162,6 @@ def firefly_night():
 def winter_lake():
     rng = Random(5)
     snow, needles, drift = "#f2f9ff", "#2a8f96", "#c4def7"
-    crystal = join(place(0, 0, stroke("M0,0V-9M-3,-8L0,-5L3,-8", WHITE, 1.4), turn=angle)
-                   for angle in range(0, 360, 60))
     far_shore = join(
         mountain(330, 400, 250, "#a9c0ee", "#e9ecfc", WHITE),
         mountain(110, 345, 260, "#8fabe6", "#e9ecfc", WHITE),
@@ -173,20 +171,21 @@ def winter_lake():
         (pine(x, 504, height, "#58a5b8", WHITE) for x, height in ((120, 66), (162, 46), (545, 60))),
         hill(snow, 520, 530, 544, 540, 530, 520, foot=drift),
         (pine(x, 568, rng.uniform(34, 54), "#4c9fb2", WHITE) for x in range(150, 510, 32)))
-    cracks = "M20,800l46,26l-14,40m14,-40l40,-6M630,880l-50,20l-20,-26m20,26l6,44M250,1020l70,-14l60,26"
+    skate_marks = "M-10,770C120,740 150,830 60,836C-10,838 30,770 140,800M650,850C520,820 500,910 580,906C660,900 600,830 480,880M190,1020Q320,1070 450,1010"
     return join(
         sky("#4f7fdc", "#7fb2f2", "#bfdcfb", "#ffe9f0"),
         aurora("#9fffe0", (-40, 170), (120, 110), (300, 150), (480, 90), (680, 130)),
         aurora("#f0c4ff", (-40, 270), (160, 240), (340, 200), (520, 220), (680, 190)),
         pond(rng, far_shore, "#e2f6ff", "#a3dcf7", "#74c0ee", "#5fa9e6"),
-        stroke(cracks, WHITE, 1.8, 0.55), side_banks(snow, "#9cc4ee"),
+        stroke(skate_marks, WHITE, 1.8, 0.45), side_banks(snow, "#9cc4ee"),
         pine(-16, 660, 300, needles, snow), pine(658, 668, 320, needles, snow),
         rock(68, 654, 0.5, "#8fa3c9", WHITE), rock(571, 660, 0.44, "#8fa3c9", WHITE),
-        reeds(rng, 26, 1030, 170, "#c9b78f"), near_bank("#e6f3ff"),
+        reeds(rng, 26, 1030, 170, "#c9b78f"), near_bank("#e6f3ff", foot="#a9cdf5"),
         pine(630, 1170, 210, needles, snow), rock(470, 1112, 0.8, "#8fa3c9", WHITE),
-        rock(215, 1122, 0.5, "#8fa3c9", WHITE), snowman(88, 1116, 1.12),
+        rock(215, 1122, 0.5, "#8fa3c9", WHITE),
         (glint(x, y, 9) for x, y in ((50, 770), (590, 800), (330, 1040), (300, 1112))),
-        drifting(rng, 20, lambda: crystal), drifting(rng, 60, lambda: fill(circle(0, 0, 3), WHITE, 0.8)))
+        drifting(rng, 20, snowflake), drifting(rng, 60, lambda: fill(circle(0, 0, 3), WHITE, 0.8)),
+        snowman(66, 1122, 1.02))
 
 
 def blossom_garden():
@@ -211,8 +210,8 @@ def blossom_garden():
         side_banks(turf, "#b98a62"), framing_tree(rng, blossom, bark),
         framing_tree(rng, blossom, bark, flip=True), sprays,
         _bankside(rng, "#5cc46e", "#bdb6d2", leaves), _floating_garden("#66cf66", PINK),
-        lily_pad(150, 905, 58, "#66cf66", notch=120), water_lily(146, 904, 0.95, BLUSH),
-        lily_pad(470, 920, 48, "#66cf66", notch=240), rings(330, 900, 70),
+        lily_pad(226, 900, 52, "#66cf66", notch=120), water_lily(222, 899, 0.85, BLUSH),
+        lily_pad(420, 924, 40, "#66cf66", notch=240), rings(340, 950, 50),
         _green_foreground(rng, "#7fd05a", leaves), _meadow_flowers(BLUSH, WHITE, "#c9a8ff"),
         drifting(rng, 34, lambda: fill(petal(15, 11), rng.choice((BLUSH, "#ffe3ee")))))
 

@@ -54,12 +54,9 @@ def framing_tree(rng, colour, bark, flip=False):
     trunk = f"M-30,60H14Q20,96 30,112Q76,70 150,48L156,58{flank}Q50,646 30,632Q8,660 -30,650Z"
     grain = stroke("M16,210Q12,260 4,310M8,380Q16,450 12,500M18,540Q20,580 34,610"
                    "M22,170Q34,130 70,100M2,520Q0,580 6,630", darker(bark, 0.3), 2.5, 0.55)
-    twig = join(fill("M22,262Q40,232 72,222Q46,240 22,280Z", bark),
-                (place(x, y, fill(petal(24, 13), vertical(lighter(colour, 0.3), colour)), turn=turn)
-                 for x, y, turn in ((70, 223, 66), (56, 229, 4), (52, 234, 124))))
     crown = [foliage(rng, x, y, radius, darker(colour, shade)) for x, y, radius, shade
              in ((124, 26, 80, 0.07), (-8, 104, 76, 0.05), (206, -10, 66, 0), (40, 12, 92, 0))]
-    return place(SCREEN_WIDTH if flip else 0, 0, "" if flip else twig,
+    return place(SCREEN_WIDTH if flip else 0, 0,
                  fill(trunk, vertical(darker(bark, 0.25), bark, bark)),
                  clipped(trunk, stroke(f"M156,58{flank}", lighter(bark, 0.3), 14, 0.6), grain),
                  crown, flip=flip)

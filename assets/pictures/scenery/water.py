@@ -39,11 +39,11 @@ def side_banks(turf, soil):
                 place(SCREEN_WIDTH, 8, _bank(left, turf, soil, 9), flip=True))
 
 
-def near_bank(turf):
+def near_bank(turf, foot=None):
     edge = "M-20,1010C60,1000 130,1050 230,1074C320,1094 420,1082 500,1050C560,1026 610,1000 660,1004"
     shape = edge + "V1150H-20Z"
     return join(place(0, -8, stroke(edge, WHITE, 5, 0.35), fill(shape, DEEP, 0.15)),
-                fill(shape, vertical(lighter(turf, 0.1), darker(turf, 0.22))),
+                fill(shape, vertical(lighter(turf, 0.1), foot or darker(turf, 0.22))),
                 clipped(shape, stroke(edge, lighter(turf, 0.4), 12, 0.7)))
 
 

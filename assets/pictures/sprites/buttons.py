@@ -2,12 +2,11 @@
 
 from functools import partial
 
-from kit.lettering import glyph
 from kit.palette import (BLUE, CREAM, GOLD, GREEN, ORANGE, PINK, PURPLE, RED, TEAL, WHITE, darker,
                          lighter)
 from kit.picture import Picture
 from kit.shading import shadowed
-from kit.shapes import HEART, circle, ellipse, polar, rounded, slab
+from kit.shapes import HEART, circle, ellipse, polyline, rounded, slab
 from kit.svg import clipped, fill, join, place, stroke, vertical
 
 
@@ -50,7 +49,8 @@ def _shuffle(ink):
 
 
 def _question(ink):
-    return place(0, 23, glyph("?", ink, 1), scale=0.64)
+    return stroke("M-12,-10C-11,-24 13,-24 13,-10C13,-2 0,-2 0,6", ink, 9) + fill(
+        circle(0, 20, 5.6), ink)
 
 
 def _cross(ink):
@@ -68,7 +68,7 @@ def _heart(ink):
 
 
 def _play(ink):
-    return fill(rounded([(-15, -27), (29, 0), (-15, 27)], 0.17), ink)
+    return fill(rounded([(-14, -25), (27, 0), (-14, 25)], 0.17), ink)
 
 
 def _notes(ink):
@@ -87,14 +87,27 @@ def _cog(ink):
 
 
 def _share(ink):
-    ends = [polar(20, angle, 1, 0) for angle in (35, 145, 270)]
-    return stroke("M12,-16L-19,0L12,16", ink, 4.5) + fill(
-        "".join(circle(*end, 8) for end in ends), ink)
+    ends = ((11, -15), (-17, 0), (11, 15))
+    return join(stroke(polyline(ends), ink, 4.5), (fill(circle(*end, 8), ink) for end in ends))
 
 
 hint = partial(button, ORANGE, _bulb)
 themes = partial(button, PURPLE, _palette)
 shuffle = partial(button, BLUE, _shuffle)
+
+
+def play_button():
+    """The heart of a water lily."""
+    def whorl(scale, colour, first_turn):
+        shape = "M-7,-22C-14,-33 -8,-42 0,-48C8,-42 14,-33 7,-22Z"
+        one = join(stroke(shape, darker(PINK, 0.4), 1.5),
+                   fill(shape, vertical(lighter(colour, 0.7), colour, darker(PINK, 0.2))),
+                   stroke("M0,-30V-40", WHITE, 0.9, 0.55))
+        return [place(0, 0, one, turn=turn, scale=scale) for turn in range(first_turn, 360, 36)]
+
+    return join(shadowed(whorl(0.97, darker(PINK, 0.05), 18), whorl(0.96, lighter(PINK, 0.3), 0),
+                         drop=0.8, softness=0.7),
+                place(0, 0, button("#4fc93c", _play), scale=0.7))
 
 
 def _picture(name, size, draw, density=2):
@@ -110,7 +123,7 @@ PICTURES = [
     _picture("BT_Close.png", 84, partial(button, RED, _cross)),
     _picture("BT_More.png", 108, partial(button, PURPLE, _gamepad)),
     _picture("bt_like.png", 90, partial(button, PINK, _heart)),
-    _picture("New_Play_BT.png", 150, partial(button, ORANGE, _play), density=3),
+    _picture("New_Play_BT.png", 184, play_button, density=3),
     _picture("bt_music_on.png", 90, partial(button, GREEN, _notes)),
     _picture("bt_music_off.png", 90, partial(button, "#8c9bb5", _muted_notes)),
     _picture("bt_Setting.png", 90, partial(button, BLUE, _cog)),

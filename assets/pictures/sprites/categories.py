@@ -16,22 +16,22 @@ from scenery.sky import cloud
 
 def _animals():
     return join(leaf_fan(-112, 10, 100, GREEN, 10), leaf_fan(112, 10, 100, GREEN, -10),
-                place(-80, 2, animals.elephant(), scale=0.78, turn=-9),
-                place(82, 2, animals.panda(), scale=0.86, turn=10),
-                place(0, -26, animals.lion(), scale=0.98))
+                place(-78, -4, animals.elephant(), scale=0.8, turn=-7),
+                place(80, 0, animals.panda(), scale=0.82, turn=10),
+                place(2, -22, animals.lion(), scale=0.9))
 
 
 def _fruits():
-    return join(place(-76, -30, food.grapes(), turn=14), place(72, -26, food.banana(), turn=12),
+    return join(place(-76, -30, food.grapes(), turn=14), place(74, -26, food.banana(), turn=4),
                 place(0, -18, food.apple(), scale=1.12),
                 place(-72, 26, food.orange_slice(), scale=0.9),
-                place(76, 24, food.strawberry(), turn=16))
+                place(92, 26, food.strawberry(), turn=16, scale=0.8))
 
 
 def _vegetables():
-    return join(place(-72, -18, food.broccoli(), turn=-10, scale=1.05),
+    return join(place(-69, -16, food.broccoli(), turn=-6),
                 place(76, -18, food.aubergine(), turn=12, scale=1.05),
-                place(2, -16, food.carrot(), turn=6, scale=1.03),
+                place(6, -14, food.carrot(), turn=6),
                 place(-38, 34, food.tomato(), scale=0.8), place(50, 40, food.pea_pod(), turn=-8, scale=0.8))
 
 
@@ -42,18 +42,18 @@ def _colours():
 
 
 def _vehicles():
-    return join(cloud(-20, -62, 0.4, "#d5efff"), cloud(96, -8, 0.35, "#d5efff"),
+    return join(cloud(-14, -72, 0.32, "#d5efff"), cloud(96, -8, 0.35, "#d5efff"),
                 fill("M-130,14Q-70,-14 0,10T130,6V60H-130Z", "#8fd648"),
-                fill(rectangle(-130, 28, 260, 40), "#77779c"),
+                fill(rectangle(-130, 24, 260, 40), "#77779c"),
                 place(76, -62, toys.aeroplane(), turn=-12, scale=0.82),
                 place(-90, -58, toys.hot_air_balloon(), scale=0.85, turn=-6),
-                place(-4, 2, toys.car(), turn=-3))
+                place(-4, -5, toys.car(), turn=-3, scale=0.96))
 
 
 def _body_parts():
-    return join(place(-82, -14, people.open_hand(), turn=-12, scale=0.92),
-                place(86, -12, people.foot(), turn=12, scale=0.98),
-                place(2, -20, people.child(), scale=1.08))
+    return join(place(-84, -12, people.open_hand(), turn=-8, scale=0.82),
+                place(84, -10, people.foot(), turn=8, scale=0.92),
+                place(2, -22, people.child()))
 
 
 def _words():
@@ -76,11 +76,11 @@ def tile(name, colour, backdrop, scene):
         card(258, 206, 34), stroke(window, darker(colour, 0.45), 4),
         clipped(window, fill(window, vertical(backdrop, lighter(backdrop, 0.35))),
                 place(0, -10, sunburst(190, WHITE, opacity=0.35)), glow(0, -14, 110, 80, WHITE, 0.5),
-                glint(-102, -76, 8), glint(104, -78, 6), glint(44, -84, 5),
+                glint(-106, -80, 7), glint(106, -80, 6),
                 shadowed(scene(), opacity=0.22), stroke(band, darker(colour, 0.45), 4),
                 fill(band, vertical(lighter(colour, 0.15), darker(colour, 0.15))),
                 stroke("M-130,49Q0,37 130,49", WHITE, 2, 0.4)),
-        place(0, 64, caption(name, 37, darker(colour, 0.55))))
+        place(0, 64, caption(name, 35.5, darker(colour, 0.55))))
 
 
 PICTURES = [

@@ -8,7 +8,7 @@ from kit.shading import glint, shadowed, solid
 from kit.shapes import circle, rounded, slab, star
 from kit.svg import fill, join, place, stroke
 from sprites import buttons
-from sprites.board import framed_well
+from sprites.boxes import framed_well
 from sprites.categories import card
 
 
@@ -28,7 +28,7 @@ def video():
 
 
 def balance_panel():
-    return place(17, 0, framed_well(160, 54, 24, GOLD, "#155f78", 4)) + place(-68, -1, coin(),
+    return place(17, 0, framed_well(160, 54, 24, GOLD, "#17709c", 4)) + place(-68, -1, coin(),
                                                                               scale=0.5)
 
 

@@ -13,6 +13,7 @@ from kit.shapes import circle, polyline, rectangle, slab
 from kit.svg import clipped, fill, join, place, stroke, vertical
 from scenery.themes import SCENES
 from sprites import board, buttons
+from sprites.boxes import answer_box
 from sprites.categories import card
 
 # Places on the board, measured from the top left of the screen.
@@ -33,7 +34,7 @@ class Step:
     sparkling: range = range(0)
     tiles: str = "CAT"
     theme: int = 3
-    shuffling: bool = False
+    arrows: tuple = ()
 
 
 _STEPS = (
@@ -42,15 +43,17 @@ _STEPS = (
     Step("Trace a word", TEAL, _TILE_SPOTS[2], traced=3),
     Step("Fill the boxes", GREEN, traced=3, path="#00ff00", found="C", sparkling=range(1)),
     Step("Fill the boxes", GREEN, found="CAT", sparkling=range(3)),
-    Step("Get a hint", ORANGE, _HINT, found="CATA", sparkling=range(3, 4)),
-    Step("Mix the letters", BLUE, _SHUFFLE, found="CATA", tiles="TCA", shuffling=True),
+    Step("Get a hint", ORANGE, _HINT, found="CATA", sparkling=range(3, 4),
+         arrows=((108, 410, -20, 1.2),)),
+    Step("Mix the letters", BLUE, _SHUFFLE, found="CATA", tiles="TCA",
+         arrows=((222, 690, -40), (420, 690, 40), (236, 872, 200, 1.3))),
     Step("Change the view", PURPLE, _THEMES, found="CATA", tiles="TCA", theme=4),
 )
 
 
 def _boxes(step):
     def box(index, spot):
-        face = board.answer_box(step.theme) + capitals(step.found[index:index + 1], 65, WHITE)
+        face = answer_box(step.theme) + capitals(step.found[index:index + 1], 65, WHITE)
         if index not in step.sparkling:
             return place(*spot, face)
         return place(*spot, glow(0, 0, 92, 92, "#fff27a"), face, glint(-44, -42, 19),
@@ -59,29 +62,32 @@ def _boxes(step):
     return [box(index, spot) for index, spot in enumerate(_BOX_SPOTS)]
 
 
-def _shuffle_arrows():
-    arrow = stroke("M-30,8Q0,-12 30,4M18,-12L32,5L11,11", GOLD, 9)
-    return [place(x, y, arrow, turn=turn, scale=scale) for x, y, turn, scale in
-            ((222, 690, -40, 1), (420, 690, 40, 1), (236, 872, 200, 1.3))]
+def _arrow(x, y, turn, scale=1):
+    shape = "M-30,8Q0,-12 30,4M18,-12L32,5L11,11"
+    return place(x, y, stroke(shape, darker(GOLD, 0.55), 14), stroke(shape, GOLD, 9), turn=turn,
+                 scale=scale)
 
 
 def _wheel(step):
     tiles = [place(*spot, board.letter_tile(), capitals(letter, 65, "#323232"), scale=0.95)
              for spot, letter in zip(_TILE_SPOTS, step.tiles)]
     path = stroke(polyline(_TILE_SPOTS[:step.traced]), step.path, 14) if step.traced else ""
-    return join(place(*_WHEEL, board.wheel()), path, _shuffle_arrows() if step.shuffling else ""), tiles
+    return join(place(*_WHEEL, board.wheel()), path, tiles)
 
 
 def _touch(x, y):
-    return join(stroke(circle(x, y, 58), GOLD, 8), stroke(circle(x, y, 72), WHITE, 4, 0.7),
-                place(x + 20, y + 24, shadowed(pointing_hand(), drop=6, softness=4), scale=1.25))
+    """A finger on the spot. Near the right edge it is the other hand, so it stays on the card."""
+    hand = place(20, 24, shadowed(pointing_hand(), drop=6, softness=4), scale=1.2)
+    ring = circle(0, 0, 57)
+    return place(x, y, stroke(ring, WHITE, 14), stroke(ring, GOLD, 8), hand, flip=x > 400)
 
 
 def _play_area(step):
     return join(SCENES[step.theme](), _boxes(step), _wheel(step),
                 place(*_BAR, board.spelling_bar(), capitals(step.tiles[:step.traced], 70, WHITE)),
                 place(*_HINT, buttons.hint()), place(*_THEMES, buttons.themes()),
-                place(*_SHUFFLE, buttons.shuffle(), scale=0.88))
+                place(*_SHUFFLE, buttons.shuffle(), scale=0.88),
+                (_arrow(*arrow) for arrow in step.arrows))
 
 
 def _progress(current, colour):
@@ -100,7 +106,7 @@ def frame(index):
         clipped(window, on_board(_play_area(step)), stroke(banner, edge, 8),
                 fill(banner, vertical(lighter(step.colour, 0.2), darker(step.colour, 0.12)))),
         place(-268, -452, frog.head(winking=bool(step.sparkling)), scale=0.6, turn=-6),
-        place(66, -468, caption(step.title, 60, edge)), _progress(index, step.colour),
+        place(66, -468, caption(step.title, 56, edge)), _progress(index, step.colour),
         on_board(_touch(*step.finger)) if step.finger else "")
 
 

@@ -3,7 +3,7 @@
 from functools import partial
 from random import Random
 
-from figures import frog
+from figures import animals, frog
 from figures.pond_life import duckling, goldfish
 from kit.lettering import headline
 from kit.palette import (BLUE, GOLD, LIME, ORANGE, PINK, PURPLE, RAINBOW, RED, SKY, TEAL, darker)
@@ -21,15 +21,15 @@ def _confetti(rng):
                            fill(star(11), colour), place(0, 0, fill(HEART, colour), scale=0.38),
                            stroke("M-16,0q5,-10 10,0t10,0t10,0", colour, 4)))
 
-    return [place(*polar(rng.uniform(190, 288), angle + rng.uniform(-3, 3)), piece(),
+    return [place(*polar(rng.uniform(205, 290), angle + rng.uniform(-3, 3)), piece(),
                   turn=rng.uniform(0, 360), scale=rng.uniform(0.7, 1.2)) for angle in range(0, 360, 7)]
 
 
 def _ribbon(colour):
-    tail = solid("M220,12L304,30L282,72L298,120L214,104Z", darker(colour, 0.2), outline=3)
-    band = "M-266,-26Q0,-74 266,-26Q274,36 258,98Q0,54 -258,98Q-274,36 -266,-26Z"
+    tail = solid("M220,14L298,32L278,80L292,134L208,120L214,90Z", darker(colour, 0.2), outline=3)
+    band = "M-262,-34Q0,-84 262,-34Q270,40 254,112Q0,66 -254,112Q-270,40 -262,-34Z"
     return join(mirrored(tail), solid(band, colour, depth=8, outline=3),
-                stroke("M-256,-17Q0,-63 256,-17M-250,83Q0,41 250,83", GOLD, 3))
+                stroke("M-252,-25Q0,-73 252,-25M-246,97Q0,53 246,97", GOLD, 3))
 
 
 def _leaping_fish():
@@ -38,13 +38,17 @@ def _leaping_fish():
 
 
 def praise(word, inks, ribbon, friend):
-    width = min(520, 84 * len(word))
+    width = min(490, 72 * len(word))
     return join(
-        glow(0, 0, 300, 300, "#ffe98f", 0.5), sunburst(305, "#fff2b0", rays=16, opacity=0.6),
-        _confetti(Random(word)), place(0, -118, friend(), scale=1.05),
-        place(0, 44, _ribbon(ribbon)), place(0, 50, headline(word, width, inks, darker(ribbon, 0.62))),
-        gold_star(-88, 178, 42, -16), gold_star(88, 178, 42, 16), gold_star(0, 186, 58),
-        glint(-196, -90, 18), glint(204, -120, 14), glint(30, 160, 12))
+        glow(0, 0, 308, 308, "#ffd75e", 0.95), sunburst(305, "#fff2b0", rays=16, opacity=0.8),
+        _confetti(Random(word)), place(0, -124, friend(), scale=1.05),
+        place(0, 44, _ribbon(ribbon)), place(0, 46, headline(word, width, inks, darker(ribbon, 0.62))),
+        gold_star(-92, 188, 42, -16), gold_star(92, 188, 42, 16), gold_star(0, 194, 58),
+        glint(-196, -90, 18), glint(204, -120, 14))
+
+
+def _guest(animal):
+    return place(0, 0, animal(), scale=2.1)
 
 
 def _crowned():
@@ -60,13 +64,13 @@ _winking = partial(frog.cheering, winking=True)
 _CHEERS = (
     ("Great!", [GOLD], RED, frog.cheering),
     ("Super!", [SKY], PURPLE, duckling),
-    ("Amazing!", [GOLD, ORANGE], BLUE, _crowned),
+    ("Amazing!", [GOLD], BLUE, _crowned),
     ("Splendid!", [GOLD], TEAL, _leaping_fish),
     ("Hooray!", [PINK, ORANGE, GOLD, LIME, SKY], PURPLE, _partying),
     ("Well done!", [LIME], BLUE, _winking),
-    ("Brilliant!", [GOLD], PINK, duckling),
-    ("Fantastic!", [SKY, LIME], RED, _crowned),
-    ("Bravo!", [PINK], TEAL, _partying),
+    ("Brilliant!", [GOLD], PINK, partial(_guest, animals.panda)),
+    ("Fantastic!", [SKY], RED, partial(_guest, animals.lion)),
+    ("Bravo!", [PINK], TEAL, partial(_guest, animals.elephant)),
 )
 
 PICTURES = [Picture(f"Text_{number}.png", 620, 620, partial(praise, *cheer))

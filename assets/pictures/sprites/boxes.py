@@ -1,0 +1,58 @@
+"""The answer boxes: a little framed pool for each theme."""
+
+from functools import partial
+
+from kit.palette import BLUSH, GOLD, LIME, RED, WHITE, darker
+from kit.picture import Picture
+from kit.shading import shadowed, solid
+from kit.shapes import petal, slab, star
+from kit.svg import clipped, fill, join, place, stroke, vertical
+from scenery.land import starfish
+from scenery.plants import flower
+
+
+def framed_well(width, height, radius, frame, well, border, *markings):
+    """A raised frame around a sunken face, which is centred on the origin."""
+    hollow = slab(0, 0, width - 2 * border, height - 2 * border, radius - border)
+    return join(solid(slab(0, 0, width, height, radius), frame, depth=2, outline=2),
+                stroke(hollow, darker(frame, 0.3), 1.6), fill(hollow, darker(well, 0.35)),
+                clipped(hollow, place(0, 4, fill(hollow, vertical(darker(well, 0.14), well))),
+                        markings))
+
+
+def _sprig(*colours):
+    return join(place(-37, -37, solid(petal(21, 11), colour, depth=1.5, outline=1.2),
+                      stroke("M0,-2V-13", darker(colour, 0.3), 1), turn=turn)
+                for colour, turn in zip(colours, (178, 88)))
+
+
+def _snow_cap():
+    drift = ("M-42,-24Q-43,-43 -22,-43H22Q43,-43 42,-24Q37,-19 34,-27Q29,-34 21,-30Q14,-27 8,-32"
+             "Q0,-35 -8,-31Q-15,-27 -22,-32Q-30,-34 -33,-25Q-37,-17 -42,-24Z")
+    return solid(drift, "#f6fcff", depth=2, outline=1, edge="#6f9cd6")
+
+
+def _in_corner(ornament, scale=1):
+    return place(-32.5, -32.5, ornament, scale=scale, turn=-14)
+
+
+# Each theme's frame, well and ornament. The wells are dark enough to carry white letters.
+_LOOKS = {
+    1: ("#ffc56b", "#a04620", _sprig(RED, "#ff8a2b")),
+    2: ("#ffe0a3", "#7038a0", _in_corner(starfish("#ff6b57"), 0.42)),
+    3: ("#ffdc66", "#17709c", _sprig("#5cc44a", LIME)),
+    4: ("#ffe9a0", "#14607c", _in_corner(solid(star(13), GOLD, depth=2, outline=1.2))),
+    5: ("#bfe6ff", "#2d5fbd", _snow_cap()),
+    6: ("#ffd3e4", "#ad3577", _in_corner(flower(0, 0, 12, BLUSH))),
+}
+
+
+def answer_box(theme):
+    frame, well, ornament = _LOOKS[theme]
+    waves = [fill(f"M-40,{y}Q-20,{y + swell} 0,{y}T40,{y}V44H-40Z", WHITE, 0.05)
+             for y, swell in ((16, -9), (26, 8))]
+    return shadowed(framed_well(83, 83, 20, frame, well, 5.5, waves), ornament, drop=1.5,
+                    softness=1)
+
+
+PICTURES = [Picture(f"Box_{theme}.png", 96, 96, partial(answer_box, theme)) for theme in _LOOKS]

@@ -20,11 +20,11 @@ def lion():
 
 def panda():
     dark, light = "#4d4763", "#f7f5ff"
-    patch = place(18, -1, fill(ellipse(0, 0, 12, 14.5), dark), turn=-24)
+    patch = place(18, -1, fill(ellipse(0, 1.5, 11.5, 15), dark), turn=-32)
     return join(solid(ellipse(0, 66, 38, 44), dark, fill(ellipse(0, 78, 24, 30), light)),
                 mirrored(solid(circle(30, -30, 14), dark)),
                 solid(ellipse(0, 2, 44, 38), light, mirrored(patch), edge=darker(dark, 0.2)),
-                mirrored(fill(circle(17, -2, 7.6), WHITE)), eyes(16.5, -2, 5.8), cheeks(30, 18, 6),
+                mirrored(fill(circle(17, -2, 8.4), WHITE)), eyes(16.2, -2, 7.4), cheeks(30, 18, 6),
                 muzzle(13, dark))
 
 

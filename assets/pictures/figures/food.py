@@ -1,7 +1,7 @@
 """Fruit and vegetables."""
 
 from figures.face import happy_face
-from kit.palette import (BARK, CREAM, GOLD, GREEN, LIME, ORANGE, PURPLE, RED, darker)
+from kit.palette import BARK, CREAM, GOLD, GREEN, LIME, ORANGE, PURPLE, RED, darker
 from kit.shading import shine, solid, tube
 from kit.shapes import circle, ellipse, petal, scallop, star
 from kit.svg import fill, join, place, stroke
@@ -42,13 +42,14 @@ def strawberry():
 
 
 def orange_slice():
-    segment = fill("M0,-4L-7,-19Q0,-23 7,-19Z", ORANGE) + stroke("M0,-4L-7,-19Q0,-23 7,-19Z", ORANGE, 1)
+    segment = fill("M0,-3L-7.5,-19.5Q0,-24 7.5,-19.5Z", ORANGE)
     return join(solid(circle(0, 0, 28), ORANGE, depth=2), fill(circle(0, 0, 24), CREAM),
                 (place(0, 0, segment, turn=angle) for angle in range(0, 360, 45)))
 
 
 def carrot():
-    shape = "M0,-40C22,-40 32,-30 29,-10C25,20 14,56 4,70Q0,74 -4,70C-14,56 -25,20 -29,-10C-32,-30 -22,-40 0,-40Z"
+    shape = ("M0,-40C22,-40 32,-30 29,-10C25,20 14,56 4,70Q0,74 -4,70C-14,56 -25,20 -29,-10"
+             "C-32,-30 -22,-40 0,-40Z")
     creases = stroke("M-24,20h13M20,32H8M-14,46h10", darker(ORANGE, 0.25), 2.2)
     return join((_leaf(0, -34, length, turn, colour) for length, turn, colour in
                  ((38, -42, GREEN), (38, 42, GREEN), (42, 0, LIME))),
@@ -65,7 +66,8 @@ def broccoli():
 
 
 def aubergine():
-    shape = "M-4,-46C14,-48 16,-28 22,-12C42,22 26,50 0,50C-26,50 -38,26 -26,-2C-20,-18 -22,-44 -4,-46Z"
+    shape = ("M-4,-46C14,-48 16,-28 22,-12C42,22 26,50 0,50C-26,50 -38,26 -26,-2"
+             "C-20,-18 -22,-44 -4,-46Z")
     return join(solid(shape, "#a05fe0", shine(-15, -12, 11, 3.5, -72), depth=7),
                 tube("M-4,-46Q-5,-56 1,-61", GREEN, 5, 2),
                 solid("M-4,-50Q16,-52 20,-26L7,-34L-2,-22L-11,-34L-24,-24Q-22,-48 -4,-50Z", GREEN,

@@ -14,7 +14,8 @@ _OUTLINE = 3.5
 
 def _open_eye(side):
     white = circle(side * 52, -52, 28)
-    return join(stroke(white, darker(SKIN, 0.3), 3), fill(white, vertical("#d5e9f0", WHITE, WHITE)),
+    return join(stroke(white, darker(SKIN, 0.3), 3),
+                fill(white, vertical("#d5e9f0", WHITE, WHITE)),
                 eye(side * 48, -49, 19))
 
 
@@ -41,7 +42,8 @@ def hand(x, y, turn=0, scale=1):
     tips = [polar(25, angle) for angle in (-44, 0, 44)]
     fingers = "".join(f"M0,0L{pair(tip)}" for tip in tips)
     pads = "".join(circle(*tip, 8.5) for tip in tips) + circle(0, 0, 13)
-    return place(x, y, stroke(fingers, _EDGE, 11 + 2 * _OUTLINE), stroke(pads, _EDGE, 2 * _OUTLINE),
+    return place(x, y, stroke(fingers, _EDGE, 11 + 2 * _OUTLINE),
+                 stroke(pads, _EDGE, 2 * _OUTLINE),
                  stroke(fingers, SKIN, 11), fill(pads, SKIN),
                  (fill(circle(*tip, 5), lighter(SKIN, 0.45)) for tip in tips),
                  turn=turn, scale=scale)

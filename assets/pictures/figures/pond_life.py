@@ -9,13 +9,14 @@ from kit.svg import fill, join, mirrored, place, stroke
 
 def duckling():
     down = "#ffdd42"
-    wing = place(50, 96, solid("M-6,16C-20,-20 30,-44 72,-70Q82,-50 68,-36Q78,-22 60,-10Q62,6 42,10"
-                               "Q24,28 -6,16Z", down, outline=3.5))
+    wing = place(50, 96, solid("M-6,16C-20,-20 30,-44 72,-70Q82,-50 68,-36Q78,-22 60,-10"
+                               "Q62,6 42,10Q24,28 -6,16Z", down, outline=3.5))
     tuft = [place(0, -74, solid(petal(length, 17), down, outline=3.5), turn=turn)
             for length, turn in ((34, -34), (34, 38), (44, 2))]
     beak = join(solid(ellipse(0, 32, 21, 19), ORANGE, fill(ellipse(0, 30, 14, 13), "#a3244a"),
                       fill(ellipse(0, 39, 9, 5), "#ff93a6"), outline=3),
-                solid("M-33,22Q-16,16 -10,7Q0,1 10,7Q16,16 33,22Q24,33 0,32Q-24,33 -33,22Z", ORANGE,
+                solid("M-33,22Q-16,16 -10,7Q0,1 10,7Q16,16 33,22Q24,33 0,32Q-24,33 -33,22Z",
+                      ORANGE,
                       shine(-4, 11, 7, 3, 0), outline=3, depth=3))
     return join(mirrored(wing), solid(ellipse(0, 116, 70, 62), down, outline=3.5), tuft,
                 solid(ellipse(0, -2, 88, 78), down, shine(-40, -56, 20, 8), depth=9, outline=3.5),

@@ -13,7 +13,8 @@ _GLASS = "#bdeeff"
 
 def _wheel(x, y):
     return join(solid(circle(x, y, 18), "#4d4763", depth=3),
-                solid(circle(x, y, 9.5), "#e4ebf5", depth=2, outline=0), fill(circle(x, y, 3), STONE))
+                solid(circle(x, y, 9.5), "#e4ebf5", depth=2, outline=0),
+                fill(circle(x, y, 3), STONE))
 
 
 def car():
@@ -51,7 +52,8 @@ def rainbow():
 
     puff = solid(scallop(0, 0, 30, 17, 8), "#f6fbff", edge=darker(SKY, 0.3))
     return join(stroke(arch(91) + arch(39), darker(RED, 0.5), 7),
-                (stroke(arch(87.5 - 9 * band), colour, 9.4) for band, colour in enumerate(RAINBOW)),
+                (stroke(arch(87.5 - 9 * band), colour, 9.4)
+                 for band, colour in enumerate(RAINBOW)),
                 stroke("M-66,-58A88,88 0 0 1 -24,-84", WHITE, 3.5, 0.6),
                 (place(x, 2, puff, happy_face(0, -2, 0.68)) for x in (-70, 70)))
 

@@ -2,12 +2,13 @@
 
 import subprocess
 from functools import cache
+from itertools import cycle
 
 from PIL import ImageFont
 
 from kit.palette import WHITE, darker, lighter
 from kit.shapes import circle, slab
-from kit.svg import effect, element, join, place, vertical
+from kit.svg import effect, element, fill, join, place, vertical
 
 DISPLAY_FAMILY = "Quicksand"
 GAME_FAMILY = "Liberation Sans"
@@ -84,12 +85,16 @@ def _set_letters(text, arch, wobble):
 
 
 def _layer(spots, draw):
-    return join(place(x, y, draw(index, letter), turn=turn)
-                for index, (letter, x, y, turn) in enumerate(spots))
+    return join(place(x, y, draw(letter), turn=turn) for letter, x, y, turn in spots)
 
 
 def _border(spots, colour, spread, depth):
-    layer = _layer(spots, lambda _, letter: _glyph(letter, colour, spread))
+    def silhouette(letter):
+        # A border nearly closes a bowl, and the speck left open would look like a flaw.
+        plug = fill(circle(0, -27, 14), colour) if letter in "abdgop" else ""
+        return _glyph(letter, colour, spread) + plug
+
+    layer = _layer(spots, silhouette)
     return join(place(0, depth * share, layer) for share in (1, 0.5, 0))
 
 
@@ -97,12 +102,13 @@ def caption(text, size, edge):
     """White words with a coloured edge, centred on the origin."""
     spots, _ = _set_letters(text, 0, 0)
     return place(0, 0, _border(spots, edge, 8, 6),
-                 _layer(spots, lambda _, letter: _glyph(letter, WHITE, -1)), scale=size / _EM)
+                 _layer(spots, lambda letter: _glyph(letter, WHITE, -1)), scale=size / _EM)
 
 
 def headline(text, width, colours, edge, arch=12):
     """Bouncing candy letters in a white border, fitted to a width; the colours repeat."""
     spots, natural_width = _set_letters(text, arch, 2.5)
-    faces = _layer(spots, lambda index, letter: _candy_glyph(letter, colours[index % len(colours)]))
+    inks = cycle(colours)
+    faces = _layer(spots, lambda letter: _candy_glyph(letter, next(inks)))
     return place(0, 0, _border(spots, "#b9dcea", 11.5, 10), _border(spots, WHITE, 11.5, 6),
                  _border(spots, edge, 6.5, 6), faces, scale=width / (natural_width + 22))

@@ -89,9 +89,9 @@ def scallop(x, y, rx, ry, lobes, rng=None):
 
 def petal(length, width):
     """A pointed leaf standing on the origin."""
-    bulge = width * 0.7
-    return (f"M0,0C{pair((-bulge, -length * 0.2))} {pair((-bulge, -length * 0.68))} 0,{-length:.1f}"
-            f"C{pair((bulge, -length * 0.68))} {pair((bulge, -length * 0.2))} 0,0Z")
+    bulge, low, high = width * 0.7, -length * 0.2, -length * 0.68
+    return (f"M0,0C{pair((-bulge, low))} {pair((-bulge, high))} 0,{-length:.1f}"
+            f"C{pair((bulge, high))} {pair((bulge, low))} 0,0Z")
 
 
 def blade(length, width, lean):
@@ -108,4 +108,3 @@ def lens(x, y, length, thickness):
 
 
 HEART = "M0,-11C5,-24 24,-21 24,-6C24,7 9,16 0,22C-9,16 -24,7 -24,-6C-24,-21 -5,-24 0,-11Z"
-DROP = "M0,-14C4,-7 9,-2 9,4A9,9 0 0 1 -9,4C-9,-2 -4,-7 0,-14Z"

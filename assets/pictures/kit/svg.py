@@ -79,7 +79,8 @@ def blurred(radius, *parts):
 def _stops(colours):
     """Evenly spaced stops; each is a colour or a (colour, opacity) pair."""
     pairs = [(colour, 1) if isinstance(colour, str) else colour for colour in colours]
-    return [element("stop", offset=step / (len(pairs) - 1), stop_color=colour, stop_opacity=opacity)
+    return [element("stop", offset=step / (len(pairs) - 1), stop_color=colour,
+                    stop_opacity=opacity)
             for step, (colour, opacity) in enumerate(pairs)]
 
 

@@ -3,7 +3,8 @@
 from kit.palette import BARK, CREAM, GOLD, RED, WHITE, darker, lighter, mix
 from kit.picture import SCREEN_WIDTH
 from kit.shading import glow, solid
-from kit.shapes import circle, curve, ellipse, lens, polar, polyline, rectangle, rounded, slab, star
+from kit.shapes import (circle, curve, ellipse, lens, polar, polyline, rectangle, rounded, slab,
+                        star)
 from kit.svg import clipped, fill, join, mirrored, place, stroke, vertical
 
 
@@ -33,14 +34,13 @@ def mountain(x, top, half_width, colour, haze, snow=None):
         fill(shape(outline), vertical((haze, 0), (haze, 0.35), haze)))
 
 
-def rock(x, y, scale, colour, cap=None):
-    """A boulder; `cap` is the colour of the moss or snow on it."""
+def rock(x, y, scale, colour, snow=None):
     shape = rounded([(-44, 4), (-36, -26), (-6, -42), (28, -32), (46, 4)], 0.32)
     facet = fill(rounded([(-32, -24), (-6, -38), (22, -30), (0, -18)], 0.3), WHITE, 0.3)
     cover = fill("M-50,-50H50V-20Q34,-12 24,-21Q12,-10 0,-20Q-16,-9 -26,-19Q-38,-12 -50,-20Z",
-                 cap) if cap else facet
+                 snow) if snow else facet
     return place(x, y, glow(0, 3, 60, 12, darker(colour, 0.75), 0.5),
-                 solid(shape, colour, cover, depth=8, outline=0), scale=scale, flip=x % 2 == 1)
+                 solid(shape, colour, cover, depth=8, outline=0), scale=scale)
 
 
 def _window(x, y, light):
@@ -74,10 +74,11 @@ def windmill(x, y, scale):
 
 def footbridge(x, y, scale, colour):
     rail = "M-112,-30Q0,-98 112,-30"
-    posts = [(along * 108, -64 + 33 * along ** 2) for along in (-1, -0.66, -0.33, 0, 0.33, 0.66, 1)]
+    posts = [(step * 36, step ** 2 * 3.7 - 64) for step in range(-3, 4)]
     return place(
         x, y, place(0, 14, stroke(rail, darker(colour, 0.2), 3.5)),
-        (stroke(f"M{px},{py - 5}v34", darker(colour, 0.12), 6) + fill(circle(px, py - 8, 4.5), GOLD)
+        (stroke(f"M{px},{py - 5}v34", darker(colour, 0.12), 6)
+         + fill(circle(px, py - 8, 4.5), GOLD)
          for px, py in posts), stroke(rail, colour, 6),
         solid("M-122,6Q0,-80 122,6H92Q0,-50 -92,6Z", colour, depth=6, outline=0), scale=scale)
 
@@ -98,7 +99,8 @@ def snowman(x, y, scale):
         solid(circle(0, -76, 24), snow, outline=1, edge="#a5c4ea"),
         stroke("M-18,-58Q0,-48 18,-58M13,-54Q20,-44 18,-32", RED, 8),
         fill(circle(-8, -81, 2.6) + circle(8, -81, 2.6) + circle(0, -36, 3) + circle(0, -23, 3),
-             coal), stroke("M-8,-68Q0,-62 8,-68", coal, 1.8), fill("M0,-78l-17,5l17,2Z", "#ff8a2b"),
+             coal),
+        stroke("M-8,-68Q0,-62 8,-68", coal, 1.8), fill("M0,-78l-17,5l17,2Z", "#ff8a2b"),
         solid("M-21,-90Q-18,-116 3,-114Q22,-112 22,-88Q0,-97 -21,-90Z", "#3f8fe0", outline=0),
         fill(circle(5, -117, 6), WHITE), scale=scale)
 

@@ -25,9 +25,9 @@ def grass(rng, x, y, height, colour):
 def reeds(rng, x, y, height, colour, head="#a5622f"):
     """A clump of bulrushes."""
     def rush(lean, length):
+        gloss = shine(-height * 0.013, -length * 0.87, height * 0.007, height * 0.06, 0, 0.35)
         spike = solid(slab(0, -length * 0.84, height * 0.07, height * 0.24, height * 0.035), head,
-                      shine(-height * 0.013, -length * 0.87, height * 0.007, height * 0.06, 0, 0.35),
-                      outline=0)
+                      gloss, outline=0)
         return place(0, 0, stroke(f"M0,0V{-length * 1.05:.1f}", darker(colour, 0.2), height / 65),
                      spike, turn=lean + rng.uniform(-3, 3))
 
@@ -60,7 +60,8 @@ def flower(x, y, radius, colour, petals=5, heart=GOLD):
 
     paint = vertical(lighter(colour, 0.35), colour, darker(colour, 0.1))
     return place(x, y, whorl(stroke(shape, darker(colour, 0.3), 2)), whorl(fill(shape, paint)),
-                 solid(circle(0, 0, 5.5), heart, depth=2, outline=0), scale=radius / 20, turn=x * 7)
+                 solid(circle(0, 0, 5.5), heart, depth=2, outline=0), scale=radius / 20,
+                 turn=x * 7)
 
 
 def toadstool(x, y, scale, colour, turn=0, halo=0):
@@ -77,7 +78,8 @@ def lily_pad(x, y, radius, colour, notch=140, squash=0.42):
     shape = (f"M{pair(polar(8, notch))}L{pair(polar(50, notch + 13))}"
              f"A50,50 0 1 1 {pair(polar(50, notch - 13))}Z")
     veins = "".join(f"M0,0L{pair(polar(41, notch + angle))}" for angle in range(45, 330, 45))
-    return place(x, y, stroke(circle(0, 6, 60), WHITE, 2, 0.25), fill(circle(0, 12, 52), DEEP, 0.18),
+    return place(x, y, stroke(circle(0, 6, 60), WHITE, 2, 0.25),
+                 fill(circle(0, 12, 52), DEEP, 0.18),
                  place(0, 2.5 / squash, fill(shape, darker(colour, 0.35))),
                  fill(shape, vertical(lighter(colour, 0.3), darker(colour, 0.08))),
                  stroke(veins, lighter(colour, 0.5), 1.6, 0.6), scale=radius / 50, squash=squash)
@@ -86,8 +88,8 @@ def lily_pad(x, y, radius, colour, notch=140, squash=0.42):
 def water_lily(x, y, scale, colour):
     def petals(length, width, shade, *angles):
         shape = petal(length, width)
-        one = (stroke(shape, darker(colour, 0.3), 1.6)
-               + fill(shape, vertical(lighter(shade, 0.8), lighter(shade, 0.2), darker(shade, 0.1))))
+        paint = vertical(lighter(shade, 0.8), lighter(shade, 0.2), darker(shade, 0.1))
+        one = stroke(shape, darker(colour, 0.3), 1.6) + fill(shape, paint)
         return [place(0, 0, one, turn=angle) for angle in angles]
 
     stamens = [stroke(f"M0,-8L{pair(polar(25, angle, 0, -6))}", GOLD, 4)

@@ -17,8 +17,9 @@ _SMALL_FRY = "M-16,0Q-2,-11 12,-2L21,-8Q18,0 21,8L12,2Q-2,11 -16,0Z"
 
 
 def _shoal(rng, x, y, colour, opacity, turn=0):
-    return place(x, y, (place(dx, dy, fill(_SMALL_FRY, colour, opacity), scale=rng.uniform(0.7, 1.2))
-                        for dx, dy in ((0, 0), (38, -20), (44, 18), (84, -2), (96, 34))), turn=turn)
+    fish = [place(*spot, fill(_SMALL_FRY, colour, opacity), scale=rng.uniform(0.7, 1.2))
+            for spot in ((0, 0), (38, -20), (44, 18), (84, -2), (96, 34))]
+    return place(x, y, fish, turn=turn)
 
 
 def _caustics(rng):
@@ -62,13 +63,15 @@ def under_the_pond():
     return join(
         fill(_SCREEN, vertical("#8feaf0", "#3cc4e6", "#22a2dc", "#1a82c8", "#1a74b8")),
         glow(360, 0, 380, 220, "#f4ffe6", 0.9),
-        sunbeams(380, -220, WHITE, 0.45, ((-200, 130), (40, 90), (250, 130), (500, 80), (690, 130))),
+        sunbeams(380, -220, WHITE, 0.45,
+                 ((-200, 130), (40, 90), (250, 130), (500, 80), (690, 130))),
         (fill(lens(rng.uniform(0, 640), rng.uniform(4, 96), rng.uniform(70, 190), 7), WHITE, 0.35)
          for _ in range(22)),
         (stroke(f"M{x},{y}q-22,90 0,170t-6,190", "#2aa596", 4, 0.35)
          + lily_pad(x, y, radius, "#4fbf62", squash=0.3)
          for x, y, radius in ((250, 30, 66), (460, 56, 52), (596, 24, 74))),
-        faded(0.55, far_weeds), _shoal(rng, 30, 900, WHITE, 0.3), _shoal(rng, 500, 860, WHITE, 0.3),
+        faded(0.55, far_weeds), _shoal(rng, 30, 900, WHITE, 0.3),
+        _shoal(rng, 500, 860, WHITE, 0.3),
         hill("#4fb0c4", 1020, 1000, 1040, 1050, 1016, 1004, floor=1140), weeds,
         hill(SAND, 1070, 1056, 1082, 1092, 1074, 1054, 1066, floor=1140),
         (fill(ellipse(rng.uniform(0, 640), rng.uniform(1098, 1134), 5, 3), "#c99a62", 0.5)

@@ -30,7 +30,7 @@ def streaks(colour, opacity, *spots):
 def sunbeams(x, y, colour, opacity, targets):
     """Soft shafts of light from a point down to each (x, width) target."""
     paint = vertical((colour, opacity), (colour, opacity * 0.5), (colour, 0))
-    return blurred(4, (fill(polyline([(x, y), (end, y + 900), (end + width, y + 900)]) + "Z", paint)
+    return blurred(4, (fill(polyline([(x, y), (end, y + 900), (end + width, y + 900)]), paint)
                        for end, width in targets))
 
 

@@ -1,6 +1,6 @@
 """Trees and bushes, from the far tree line to the boughs that frame the picture."""
 
-from kit.palette import darker, lighter, mix
+from kit.palette import darker, lighter
 from kit.picture import SCREEN_WIDTH
 from kit.shading import glow, solid
 from kit.shapes import blade, circle, petal, polar, scallop
@@ -15,7 +15,7 @@ def _clump(rng, x, y, radius, colour):
                   fill(petal(11, 6), lighter(colour, 0.42), 0.75), turn=rng.uniform(120, 240))
             for _ in range(int(radius / 6) if radius > 30 else 0)]
     return join(fill(shape, vertical(colour, darker(colour, 0.15))),
-                fill(light, vertical(lighter(colour, 0.3), mix(colour, lighter(colour, 0.3), 0.1))),
+                fill(light, vertical(lighter(colour, 0.3), lighter(colour, 0.03))),
                 dabs)
 
 
@@ -66,7 +66,8 @@ def pine(x, y, height, colour, snow=None):
     bough = "M0,-46Q12,-18 36,2Q26,9 16,4Q8,12 0,6Q-8,12 -16,4Q-26,9 -36,2Q-12,-18 0,-46Z"
     drift = "M0,-50L34,-8Q22,-4 16,-13Q9,-2 1,-12Q-8,-1 -15,-13Q-23,-4 -34,-8Z"
     tier = fill(bough, vertical(lighter(colour, 0.15), darker(colour, 0.2))) + clipped(
-        bough, fill(drift, snow) if snow else "", fill("M0,-50L6,14H40Z", darker(colour, 0.5), 0.2))
+        bough, fill(drift, snow) if snow else "",
+        fill("M0,-50L6,14H40Z", darker(colour, 0.5), 0.2))
     return place(x, y, stroke("M0,0V-16", darker(colour, 0.55), 7),
                  (place(0, -rise, tier, scale=size)
                   for rise, size in ((16, 1), (36, 0.82), (55, 0.64), (72, 0.46))),

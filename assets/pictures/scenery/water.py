@@ -40,7 +40,8 @@ def side_banks(turf, soil):
 
 
 def near_bank(turf, foot=None):
-    edge = "M-20,1010C60,1000 130,1050 230,1074C320,1094 420,1082 500,1050C560,1026 610,1000 660,1004"
+    edge = ("M-20,1010C60,1000 130,1050 230,1074C320,1094 420,1082 500,1050"
+            "C560,1026 610,1000 660,1004")
     shape = edge + "V1150H-20Z"
     return join(place(0, -8, stroke(edge, WHITE, 5, 0.35), fill(shape, DEEP, 0.15)),
                 fill(shape, vertical(lighter(turf, 0.1), foot or darker(turf, 0.22))),

@@ -1,23 +1,23 @@
 """The pieces of the play area: letter tiles, the spelling bar and the wheel."""
 
 from figures import frog
-from kit.palette import CREAM, DEEP, LIME, PINK, WHITE, darker, lighter, mix
+from kit.palette import CREAM, DEEP, LIME, PINK, POOL, TRIM, WHITE, darker, lighter, mix
 from kit.picture import Picture
 from kit.shading import glow
-from kit.shapes import curve, ellipse, pair, polar, slab, twinkle
+from kit.shapes import curve, ellipse, pair, polar, polyline, slab, twinkle
 from kit.svg import blurred, clipped, fill, join, place, radial, stroke, vertical
 from scenery.plants import lily_pad, water_lily
 from scenery.water import bubble
 from sprites.boxes import framed_well
 
-_PAD = "#13695c"
-_NOTCH_ANGLE = 205
+_PAD = "#116257"
+_NOTCH_ANGLE = 207
 
 
 def spelling_bar():
     ripples = stroke("M-150,20q15,-6 30,0t30,0M90,-12q15,-6 30,0t30,0M-30,12q15,-6 30,0t30,0",
                      WHITE, 2, 0.1)
-    return framed_well(369, 69, 24, "#ffe9b0", "#17709c", 4, ripples,
+    return framed_well(369, 69, 24, "#ffe9b0", POOL, 4, ripples,
                         fill("M-190,18Q-95,6 0,20T190,18V44H-190Z", WHITE, 0.06))
 
 
@@ -26,7 +26,7 @@ def letter_tile():
     face = slab(0, 0, 92, 90, 38)
     side = slab(0, 3.5, 92, 97, 38)
     return join(blurred(1.2, fill(slab(0, 8, 90, 97, 38), "#052c2c", 0.45)),
-                stroke(side, "#8a5624", 4), fill(side, vertical("#f0c478", "#d99a48")),
+                stroke(side, TRIM, 4), fill(side, vertical("#f0c478", "#d99a48")),
                 fill(face, vertical(WHITE, CREAM, "#ffe7ae")),
                 stroke(slab(0, 0, 87, 85, 36), vertical(WHITE, (WHITE, 0.5)), 3))
 
@@ -35,13 +35,14 @@ def _pad_edge(degrees, inset=0):
     """A point on the wheel's rim: squarer than an ellipse, to hold the tiles under the bar."""
     across, down = polar(1, degrees)
     reach = (abs(across) ** 2.3 + abs(down) ** 2.3) ** (-1 / 2.3)
-    return across * reach * (238 - inset), down * reach * ((206 if down > 0 else 193) - inset)
+    return across * reach * (238 - inset), down * reach * ((206 if down > 0 else 192) - inset)
 
 
 def _pad_shape(inset):
     gap = 2.2 + inset * 0.22
-    rim = [_pad_edge(_NOTCH_ANGLE + gap + step * (360 - 2 * gap) / 84, inset) for step in range(85)]
-    return f"{curve(rim)}L{pair(_pad_edge(_NOTCH_ANGLE, 36 + inset * 1.5))}Z"
+    rim = [_pad_edge(_NOTCH_ANGLE + gap + step * (360 - 2 * gap) / 84, inset)
+           for step in range(85)]
+    return f"{curve(rim)}L{pair(_pad_edge(_NOTCH_ANGLE, 29 + inset * 1.3))}Z"
 
 
 def wheel():
@@ -51,8 +52,8 @@ def wheel():
     veins = "".join(f"M0,-10L{pair(_pad_edge(angle, 24))}" + "".join(
         f"M{pair(_pad_edge(angle, 76))}Q{pair(_pad_edge(angle + fork * 0.7, 58))} "
         f"{pair(_pad_edge(angle + fork, 28))}" for fork in (-8, 8)) for angle in angles)
-    panels = "".join(f"M0,-10L{pair(_pad_edge(angle, -30))}L{pair(_pad_edge(angle + 360 / 14, -30))}Z"
-                     for angle in angles[::2])
+    panels = "".join(polyline([(0, -10), _pad_edge(start, -30), _pad_edge(end, -30)])
+                     for start, end in zip(angles[::2], angles[1::2]))
     rim = "#6cc84a"
     return join(
         stroke(ellipse(0, 30, 258, 200), vertical((WHITE, 0), (WHITE, 0.05), (WHITE, 0.5)), 3),

@@ -2,7 +2,7 @@
 
 from functools import partial
 
-from kit.palette import BLUSH, GOLD, LIME, RED, WHITE, darker
+from kit.palette import BLUSH, GOLD, LIME, POOL, RED, WHITE, darker
 from kit.picture import Picture
 from kit.shading import shadowed, solid
 from kit.shapes import petal, slab, star
@@ -21,29 +21,30 @@ def framed_well(width, height, radius, frame, well, border, *markings):
 
 
 def _sprig(*colours):
-    return join(place(-37, -37, solid(petal(21, 11), colour, depth=1.5, outline=1.2),
+    return join(place(38, 37, solid(petal(21, 10), colour, depth=1.5, outline=1.2),
                       stroke("M0,-2V-13", darker(colour, 0.3), 1), turn=turn)
-                for colour, turn in zip(colours, (178, 88)))
+                for colour, turn in zip(colours, (-4, -88)))
 
 
 def _snow_cap():
-    drift = ("M-42,-24Q-43,-43 -22,-43H22Q43,-43 42,-24Q37,-19 34,-27Q29,-34 21,-30Q14,-27 8,-32"
-             "Q0,-35 -8,-31Q-15,-27 -22,-32Q-30,-34 -33,-25Q-37,-17 -42,-24Z")
+    drift = ("M-42,-24Q-43,-43 -22,-43H22Q43,-43 42,-24Q38,-21 35,-29Q29,-36 21,-32Q14,-29 8,-33"
+             "Q0,-36 -8,-33Q-15,-29 -22,-33Q-31,-36 -35,-27Q-38,-19 -42,-24Z")
     return solid(drift, "#f6fcff", depth=2, outline=1, edge="#6f9cd6")
 
 
 def _in_corner(ornament, scale=1):
-    return place(-32.5, -32.5, ornament, scale=scale, turn=-14)
+    """Low down, since a W fills the upper corners."""
+    return place(32, 32, ornament, scale=scale, turn=-14)
 
 
 # Each theme's frame, well and ornament. The wells are dark enough to carry white letters.
 _LOOKS = {
     1: ("#ffc56b", "#a04620", _sprig(RED, "#ff8a2b")),
-    2: ("#ffe0a3", "#7038a0", _in_corner(starfish("#ff6b57"), 0.42)),
-    3: ("#ffdc66", "#17709c", _sprig("#5cc44a", LIME)),
-    4: ("#ffe9a0", "#14607c", _in_corner(solid(star(13), GOLD, depth=2, outline=1.2))),
+    2: ("#ffe0a3", "#7038a0", _in_corner(starfish("#ff6b57"), 0.4)),
+    3: ("#ffdc66", POOL, _sprig("#5cc44a", LIME)),
+    4: ("#ffe9a0", "#14607c", _in_corner(solid(star(12.5), GOLD, depth=2, outline=1.2))),
     5: ("#bfe6ff", "#2d5fbd", _snow_cap()),
-    6: ("#ffd3e4", "#ad3577", _in_corner(flower(0, 0, 12, BLUSH))),
+    6: ("#ffd3e4", "#ad3577", _in_corner(flower(0, 0, 11, BLUSH))),
 }
 
 

@@ -2,8 +2,8 @@
 
 from functools import partial
 
-from kit.palette import (BLUE, CREAM, GOLD, GREEN, ORANGE, PINK, PURPLE, RED, TEAL, WHITE, darker,
-                         lighter)
+from kit.palette import (BLUE, CREAM, GOLD, GREEN, ORANGE, PINK, PURPLE, RED, TEAL, TRIM, WHITE,
+                         darker, lighter)
 from kit.picture import Picture
 from kit.shading import shadowed
 from kit.shapes import HEART, circle, ellipse, polyline, rounded, slab
@@ -13,7 +13,7 @@ from kit.svg import clipped, fill, join, place, stroke, vertical
 def button(colour, icon):
     """`icon` draws the symbol in a given ink. The lighting is symmetric, so it can be mirrored."""
     face = circle(0, -2, 37.5)
-    rim = join(fill(circle(0, 0, 45.5), "#8a5624"), fill(circle(0, 0, 43.5), "#e3ad5e"),
+    rim = join(fill(circle(0, 0, 45.5), TRIM), fill(circle(0, 0, 43.5), "#e3ad5e"),
                fill(ellipse(0, -1.5, 43, 42), vertical(WHITE, CREAM, "#ffe2a3")))
     dome = clipped(face, fill(face, darker(colour, 0.22)),
                    fill(circle(0, -6, 37.5), vertical(lighter(colour, 0.2), colour)),
@@ -31,8 +31,8 @@ def _arrow(ink):
 def _bulb(ink):
     glass = "M-7,10C-7,3 -14,1 -14,-8A14,14 0 0 1 14,-8C14,1 7,3 7,10Z"
     rays = [place(0, -7, stroke("M0,-20V-24", ink, 3.4), turn=turn) for turn in (-95, -48, 48, 95)]
-    return join(place(0, 1, fill(glass, ink), stroke("M-5,15H5M-3,21H3", ink, 4.4), rays,
-                      stroke("M-5,-7L0,-2L5,-7M0,-2V6", ORANGE, 2.2)))
+    return place(0, 1, fill(glass, ink), stroke("M-5,15H5M-3,21H3", ink, 4.4), rays,
+                 stroke("M-5,-7L0,-2L5,-7M0,-2V6", ORANGE, 2.2))
 
 
 def _palette(ink):
@@ -58,7 +58,8 @@ def _cross(ink):
 
 
 def _gamepad(ink):
-    shape = "M-14,-16H14C28,-16 32,18 22,18C15,18 14,9 8,9H-8C-14,9 -15,18 -22,18C-32,18 -28,-16 -14,-16Z"
+    shape = ("M-14,-16H14C28,-16 32,18 22,18C15,18 14,9 8,9H-8C-14,9 -15,18 -22,18"
+             "C-32,18 -28,-16 -14,-16Z")
     return join(fill(shape, ink), stroke("M-18,-3H-7M-12.5,-8.5V2.5", PURPLE, 3.8),
                 fill(circle(9, 0, 3.2), RED), fill(circle(16, -6, 3.2), BLUE))
 
@@ -82,7 +83,8 @@ def _muted_notes(ink):
 
 
 def _cog(ink):
-    teeth = [place(0, 0, fill(slab(0, -18, 11, 13, 3), ink), turn=turn) for turn in range(0, 360, 45)]
+    teeth = [place(0, 0, fill(slab(0, -18, 11, 13, 3), ink), turn=turn)
+             for turn in range(0, 360, 45)]
     return join(teeth, stroke(circle(0, 0, 13), ink, 11))
 
 

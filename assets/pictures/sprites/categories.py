@@ -4,8 +4,7 @@ from functools import partial
 
 from figures import animals, food, people, toys
 from kit.lettering import caption
-from kit.palette import (BLUE, CREAM, GOLD, GREEN, ORANGE, PINK, PURPLE, RED, TEAL, WHITE, darker,
-                         lighter)
+from kit.palette import BLUE, GREEN, ORANGE, PINK, PURPLE, RED, TEAL, TRIM, WHITE, darker, lighter
 from kit.picture import Picture
 from kit.shading import glint, glow, shadowed, solid, sunburst
 from kit.shapes import rectangle, slab
@@ -32,7 +31,8 @@ def _vegetables():
     return join(place(-69, -16, food.broccoli(), turn=-6),
                 place(76, -18, food.aubergine(), turn=12, scale=1.05),
                 place(6, -14, food.carrot(), turn=6),
-                place(-38, 34, food.tomato(), scale=0.8), place(50, 40, food.pea_pod(), turn=-8, scale=0.8))
+                place(-38, 34, food.tomato(), scale=0.8),
+                place(50, 40, food.pea_pod(), turn=-8, scale=0.8))
 
 
 def _colours():
@@ -65,8 +65,8 @@ def _words():
 
 def card(width, height, radius):
     """The cream board that tiles and popups are mounted on."""
-    return shadowed(solid(slab(0, 0, width, height, radius), "#ffefc4", depth=5, edge="#8a5624"),
-                    drop=2, softness=1.5)
+    return shadowed(solid(slab(0, 0, width, height, radius), "#ffefc4", depth=5, edge=TRIM),
+                    drop=1.5, softness=1.2)
 
 
 def tile(name, colour, backdrop, scene):
@@ -75,7 +75,8 @@ def tile(name, colour, backdrop, scene):
     return join(
         card(258, 206, 34), stroke(window, darker(colour, 0.45), 4),
         clipped(window, fill(window, vertical(backdrop, lighter(backdrop, 0.35))),
-                place(0, -10, sunburst(190, WHITE, opacity=0.35)), glow(0, -14, 110, 80, WHITE, 0.5),
+                place(0, -10, sunburst(190, WHITE, opacity=0.35)),
+                glow(0, -14, 110, 80, WHITE, 0.5),
                 glint(-106, -80, 7), glint(106, -80, 6),
                 shadowed(scene(), opacity=0.22), stroke(band, darker(colour, 0.45), 4),
                 fill(band, vertical(lighter(colour, 0.15), darker(colour, 0.15))),

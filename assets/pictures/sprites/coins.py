@@ -2,14 +2,16 @@
 
 from figures import frog
 from kit.lettering import caption, headline
-from kit.palette import BLUE, GOLD, ORANGE, PURPLE, WHITE, darker
+from kit.palette import BLUE, GOLD, POOL, PURPLE, SKY, WHITE, darker
 from kit.picture import Picture
-from kit.shading import glint, shadowed, solid
+from kit.shading import glint, shadowed, solid, sunburst
 from kit.shapes import circle, rounded, slab, star
-from kit.svg import fill, join, place, stroke
+from kit.svg import clipped, fill, join, place, stroke, vertical
 from sprites import buttons
 from sprites.boxes import framed_well
 from sprites.categories import card
+
+_EDGE = darker(BLUE, 0.55)
 
 
 def coin():
@@ -28,20 +30,23 @@ def video():
 
 
 def balance_panel():
-    return place(17, 0, framed_well(160, 54, 24, GOLD, "#17709c", 4)) + place(-68, -1, coin(),
-                                                                              scale=0.5)
+    return join(place(17, 0, framed_well(160, 54, 24, GOLD, POOL, 4)),
+                place(-68, -1, coin(), scale=0.48))
 
 
 def hint_offer():
     def choice(x, label):
-        return place(x, 72, solid(slab(0, 0, 196, 170, 26), "#bfeaff", edge=darker(BLUE, 0.3)),
-                     place(0, 52, caption(label, 34, darker(BLUE, 0.5))))
+        return place(x, 68, solid(slab(0, 0, 196, 168, 26), "#bfeaff", edge=_EDGE),
+                     place(0, 54, caption(label, 34, _EDGE)))
 
-    return join(card(600, 380, 48), choice(-130, "5 coins"), choice(130, "Video"),
-                place(0, 66, caption("or", 34, darker(ORANGE, 0.45))),
-                place(-222, -96, frog.head(winking=True), scale=0.5, turn=-8),
-                place(228, -104, buttons.hint()),
-                place(4, -108, headline("Need a hint?", 336, [GOLD], darker(BLUE, 0.6))))
+    window = slab(0, -3, 572, 350, 36)
+    return join(card(600, 380, 48), stroke(window, _EDGE, 5),
+                clipped(window, fill(window, vertical(SKY, BLUE)), sunburst(400, WHITE, 18, 0.3)),
+                choice(-130, "5 coins"), choice(130, "Video"),
+                place(0, 62, caption("or", 34, _EDGE)),
+                place(-220, -92, frog.head(winking=True), scale=0.48, turn=-8),
+                place(226, -100, buttons.hint(), scale=0.9),
+                place(6, -104, headline("Need a hint?", 326, [GOLD], _EDGE)))
 
 
 PICTURES = [

@@ -6,7 +6,7 @@ from functools import partial
 from figures import frog
 from figures.people import pointing_hand
 from kit.lettering import capitals, caption
-from kit.palette import BLUE, GOLD, GREEN, ORANGE, PURPLE, TEAL, WHITE, darker, lighter
+from kit.palette import BLUE, GOLD, GREEN, ORANGE, PURPLE, TEAL, TRIM, WHITE, darker, lighter
 from kit.picture import Picture
 from kit.shading import glint, glow, shadowed
 from kit.shapes import circle, polyline, rectangle, slab
@@ -77,9 +77,9 @@ def _wheel(step):
 
 def _touch(x, y):
     """A finger on the spot. Near the right edge it is the other hand, so it stays on the card."""
-    hand = place(20, 24, shadowed(pointing_hand(), drop=6, softness=4), scale=1.2)
+    hand = place(20, 24, shadowed(pointing_hand(), drop=6, softness=4), scale=1.1)
     ring = circle(0, 0, 57)
-    return place(x, y, stroke(ring, WHITE, 14), stroke(ring, GOLD, 8), hand, flip=x > 400)
+    return place(x, y, stroke(ring, WHITE, 14), stroke(ring, GOLD, 8), hand, flip=x > 500)
 
 
 def _play_area(step):
@@ -102,7 +102,7 @@ def frame(index):
     edge = darker(step.colour, 0.55)
     on_board = partial(place, -352, -644, scale=1.1)
     return join(
-        card(744, 1100, 58), stroke(window, "#8a5624", 6),
+        card(744, 1100, 58), stroke(window, TRIM, 6),
         clipped(window, on_board(_play_area(step)), stroke(banner, edge, 8),
                 fill(banner, vertical(lighter(step.colour, 0.2), darker(step.colour, 0.12)))),
         place(-268, -452, frog.head(winking=bool(step.sparkling)), scale=0.6, turn=-6),

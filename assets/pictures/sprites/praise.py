@@ -6,11 +6,12 @@ from random import Random
 from figures import animals, frog
 from figures.pond_life import duckling, goldfish
 from kit.lettering import headline
-from kit.palette import (BLUE, GOLD, LIME, ORANGE, PINK, PURPLE, RAINBOW, RED, SKY, TEAL, darker)
+from kit.palette import (BLUE, GOLD, GREEN, LIME, ORANGE, PINK, PURPLE, RAINBOW, RED, SKY, TEAL,
+                         darker)
 from kit.picture import Picture
 from kit.shading import glint, glow, gold_star, solid, sunburst
-from kit.shapes import HEART, circle, polar, slab, star
-from kit.svg import fill, join, mirrored, place, stroke
+from kit.shapes import HEART, circle, polar, rectangle, slab, star
+from kit.svg import clipped, fill, join, mirrored, place, stroke
 from scenery.water import bubble
 
 
@@ -22,7 +23,8 @@ def _confetti(rng):
                            stroke("M-16,0q5,-10 10,0t10,0t10,0", colour, 4)))
 
     return [place(*polar(rng.uniform(205, 290), angle + rng.uniform(-3, 3)), piece(),
-                  turn=rng.uniform(0, 360), scale=rng.uniform(0.7, 1.2)) for angle in range(0, 360, 7)]
+                  turn=rng.uniform(0, 360), scale=rng.uniform(0.7, 1.2))
+            for angle in range(0, 360, 7)]
 
 
 def _ribbon(colour):
@@ -42,13 +44,15 @@ def praise(word, inks, ribbon, friend):
     return join(
         glow(0, 0, 308, 308, "#ffd75e", 0.95), sunburst(305, "#fff2b0", rays=16, opacity=0.8),
         _confetti(Random(word)), place(0, -124, friend(), scale=1.05),
-        place(0, 44, _ribbon(ribbon)), place(0, 46, headline(word, width, inks, darker(ribbon, 0.62))),
+        place(0, 44, _ribbon(ribbon)),
+        place(0, 49, headline(word, width, inks, darker(ribbon, 0.62))),
         gold_star(-92, 188, 42, -16), gold_star(92, 188, 42, 16), gold_star(0, 194, 58),
         glint(-196, -90, 18), glint(204, -120, 14))
 
 
 def _guest(animal):
-    return place(0, 0, animal(), scale=2.1)
+    above_ribbon = rectangle(-200, -200, 400, 360)
+    return clipped(above_ribbon, place(0, 4, animal(), scale=2.1))
 
 
 def _crowned():
@@ -69,7 +73,7 @@ _CHEERS = (
     ("Hooray!", [PINK, ORANGE, GOLD, LIME, SKY], PURPLE, _partying),
     ("Well done!", [LIME], BLUE, _winking),
     ("Brilliant!", [GOLD], PINK, partial(_guest, animals.panda)),
-    ("Fantastic!", [SKY], RED, partial(_guest, animals.lion)),
+    ("Fantastic!", [GOLD], GREEN, partial(_guest, animals.lion)),
     ("Bravo!", [PINK], TEAL, partial(_guest, animals.elephant)),
 )
 

@@ -1,0 +1,81 @@
+#include "engine/director.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace lexipond {
+namespace {
+
+Director* current = nullptr;
+
+}  // namespace
+
+Director::Director(const Services& services, std::uint32_t randomSeed)
+    : assets(services.assets),
+      audio(services.audio),
+      settings(services.settingsStorage),
+      textures(services.assets),
+      random(randomSeed),
+      view(services.view) {
+    if (current != nullptr) {
+        throw std::logic_error("the game is already running");
+    }
+    current = this;
+}
+
+Director::~Director() { current = nullptr; }
+
+Director& Director::Get() {
+    if (current == nullptr) {
+        throw std::logic_error("the game is not running");
+    }
+    return *current;
+}
+
+void Director::RunScene(std::unique_ptr<Scene> scene) {
+    if (running) {
+        running->Retire();
+        next = std::move(scene);
+    } else {
+        running = std::move(scene);
+    }
+}
+
+void Director::RestartFrames() { resting |= std::exchange(stopped, false); }
+
+void Director::Launch(Application& application) {
+    glAttributes = application.GlContextAttributes();
+    if (!application.Launch() || !running) {
+        throw std::runtime_error("the game could not be launched");
+    }
+}
+
+void Director::Advance(Duration elapsed) {
+    if (stopped) {
+        return;
+    }
+    const bool switching = next != nullptr;
+    if (switching) {
+        running = std::move(next);
+        elapsed = 0s;
+    }
+    running->Advance(resting ? std::min(elapsed, frameInterval) : elapsed);
+    resting = switching || IsIdle();
+}
+
+DrawList Director::Compose() const {
+    DrawList list;
+    running->Root().Compose(list, {});
+    return list;
+}
+
+void Director::DispatchTouches(TouchPhase phase, Touches touches) {
+    running->Dispatcher().Dispatch(phase, touches);
+}
+
+void Director::CancelTouches() { running->Dispatcher().EndAll(); }
+
+bool Director::IsIdle() const { return stopped || (!next && !running->HasActions()); }
+
+}  // namespace lexipond

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string_view>
+
+#include "engine/application.h"
+#include "engine/scene.h"
+#include "engine/services.h"
+#include "engine/settings.h"
+#include "engine/texture.h"
+
+namespace lexipond {
+
+// Runs one scene at a time, and is the game's way to everything outside its scene.
+// It reads no clock and draws nothing: a platform feeds it time and touches, and asks for frames.
+class Director {
+public:
+    Director(const Services& services, std::uint32_t randomSeed);
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
+    ~Director();
+
+    // The one director that is alive.
+    static Director& Get();
+
+    // For the game.
+
+    bool HasView() const { return view.Size().has_value(); }
+    void OpenView(std::string_view title) { view.Open(title, glAttributes); }
+    Vec2 VisibleSize() const { return view.Size().value(); }
+
+    void SetFrameInterval(Duration interval) { frameInterval = interval; }
+
+    // The first scene runs at once. A later one replaces the running scene at the start of the
+    // next frame; of several, the last.
+    void RunScene(std::unique_ptr<Scene> scene);
+
+    void StopFrames() { stopped = true; }
+    void RestartFrames();
+    void End() { ended = true; }
+
+    // For the platform.
+
+    // Throws if the application cannot start.
+    void Launch(Application& application);
+
+    // One frame, `elapsed` after the one before.
+    void Advance(Duration elapsed);
+    DrawList Compose() const;
+
+    void DispatchTouches(TouchPhase phase, Touches touches);
+    void CancelTouches();
+
+    Layer& RunningLayer() const { return running->Root(); }
+    Duration FrameInterval() const { return frameInterval; }
+    bool FramesStopped() const { return stopped; }
+    bool HasEnded() const { return ended; }
+
+    // True when no frame can bring a change until there is input.
+    bool IsIdle() const;
+
+    AssetStore& assets;
+    AudioPlayer& audio;
+    Settings settings;
+    TextureCache textures;
+    std::mt19937 random;
+
+private:
+    View& view;
+    GlAttributes glAttributes;
+    Duration frameInterval = FrameIntervalAt(30);
+    std::unique_ptr<Scene> running;
+    std::unique_ptr<Scene> next;
+    bool stopped = false;
+    bool ended = false;
+
+    // The time since the last frame went on loading, idling or in the background, not on play.
+    bool resting = true;
+};
+
+}  // namespace lexipond

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace lexipond {
+
+// The program that has loaded the library.
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // There is one host to a process. It is installed before the start-up hook runs.
+    static void Install(Host* host) { installed = host; }
+    static Host* Installed() { return installed; }
+
+    // Fire and forget: a host that does not know the method ignores the request.
+    virtual void Request(const char* method) = 0;
+    virtual void LogDebug(const char* tag, const char* text) = 0;
+
+private:
+    static inline Host* installed = nullptr;
+};
+
+}  // namespace lexipond

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <istream>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "engine/geometry.h"
+
+// What the engine needs of the world outside it. A platform provides the real things.
+namespace lexipond {
+
+struct ParticleDescription;
+
+// Bits for each channel of the drawing surface.
+struct GlAttributes {
+    int redBits = 0;
+    int greenBits = 0;
+    int blueBits = 0;
+    int alphaBits = 0;
+    int depthBits = 0;
+    int stencilBits = 0;
+    int multisamples = 0;
+};
+
+class View {
+public:
+    virtual ~View() = default;
+
+    virtual void Open(std::string_view title, const GlAttributes& attributes) = 0;
+
+    // The size that screens are laid out for; nothing until the view is open, then constant.
+    virtual std::optional<Vec2> Size() const = 0;
+};
+
+// A missing or corrupt asset is a broken installation: these throw std::runtime_error naming it.
+class AssetStore {
+public:
+    virtual ~AssetStore() = default;
+
+    // In design points. Decodes no pixels.
+    virtual Vec2 ImageSize(std::string_view file) = 0;
+    virtual ParticleDescription LoadParticles(std::string_view file) = 0;
+};
+
+// One looping music channel, and effects that play once each, as they were recorded.
+class AudioPlayer {
+public:
+    virtual ~AudioPlayer() = default;
+
+    virtual void PlayMusic(std::string_view file) = 0;
+    virtual void PauseMusic() = 0;
+    virtual void ResumeMusic() = 0;
+    virtual bool IsMusicPlaying() const = 0;
+    virtual void PlayEffect(std::string_view file) = 0;
+    virtual void StopAllEffects() = 0;
+};
+
+class SettingsStorage {
+public:
+    virtual ~SettingsStorage() = default;
+
+    // Null when nothing is stored or it cannot be read.
+    virtual std::unique_ptr<std::istream> Read() = 0;
+
+    // All or nothing: true means that the text will outlive a crash or a power cut.
+    virtual bool Write(std::string_view text) = 0;
+};
+
+struct Services {
+    View& view;
+    AssetStore& assets;
+    AudioPlayer& audio;
+    SettingsStorage& settingsStorage;
+};
+
+}  // namespace lexipond

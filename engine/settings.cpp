@@ -1,0 +1,86 @@
+#include "engine/settings.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+namespace lexipond {
+namespace {
+
+// No sound entry is longer, so a file of any size is read in this much memory.
+constexpr std::size_t kLongestLine = 128;
+
+bool IsKey(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+               c == '_';
+    });
+}
+
+std::optional<Settings::Value> ParseValue(std::string_view text) {
+    if (text == "true" || text == "false") {
+        return text == "true";
+    }
+    std::int32_t number = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+std::string ToString(const Settings::Value& value) {
+    if (const bool* flag = std::get_if<bool>(&value)) {
+        return *flag ? "true" : "false";
+    }
+    return std::to_string(std::get<std::int32_t>(value));
+}
+
+}  // namespace
+
+Settings::Settings(SettingsStorage& storage) : storage(storage) {
+    const auto stream = storage.Read();
+    // Only a line that reaches its end counts: "Coin=12" may be what is left of "Coin=125".
+    std::string line;
+    for (char c = 0; stream && stream->get(c);) {
+        if (c == '\n') {
+            ReadEntry(line);
+            line.clear();
+        } else if (c != '\r' && line.size() <= kLongestLine) {
+            line += c;
+        }
+    }
+}
+
+void Settings::ReadEntry(std::string_view line) {
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos || line.size() > kLongestLine) {
+        return;
+    }
+    const std::string_view key = line.substr(0, equals);
+    if (const auto value = ParseValue(line.substr(equals + 1)); value && IsKey(key)) {
+        values.insert_or_assign(std::string(key), *value);
+    }
+}
+
+void Settings::Set(std::string_view key, Value value) {
+    if (const auto found = values.find(key); found == values.end() || found->second != value) {
+        values.insert_or_assign(std::string(key), value);
+        unsaved = true;
+        Flush();
+    }
+}
+
+void Settings::Flush() {
+    if (!unsaved) {
+        return;
+    }
+    std::string text;
+    for (const auto& [key, value] : values) {
+        text += key + '=' + ToString(value) + '\n';
+    }
+    unsaved = !storage.Write(text);
+}
+
+}  // namespace lexipond

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "engine/node.h"
+
+namespace lexipond {
+
+class Sprite : public Node {
+public:
+    explicit Sprite(std::string_view file) { SetTexture(file); }
+
+    // The sprite takes the size of the new image and keeps everything else.
+    void SetTexture(std::string_view file);
+
+    // Left to right. Children are not mirrored.
+    void Mirror() { mirrored = true; }
+
+    // A frame animation for this sprite to run: each file is shown for `timePerFrame`.
+    Action Flipbook(std::span<const std::string_view> files, Duration timePerFrame);
+
+private:
+    Vec2 ContentSize() const override { return texture->size; }
+    void Paint(DrawList& list, const Transform& toWindow, Color tint) const override;
+
+    TextureRef texture;
+    bool mirrored = false;
+};
+
+}  // namespace lexipond

@@ -1,0 +1,34 @@
+#include "engine/touch.h"
+
+namespace lexipond {
+
+void TouchDispatcher::Dispatch(TouchPhase phase, Touches touches) {
+    std::vector<Touch> ours;
+    for (const Touch& touch : touches) {
+        if (Follow(phase, touch)) {
+            ours.push_back(touch);
+        }
+    }
+
+    const auto& handler = phase == TouchPhase::kBegan   ? listener.began
+                          : phase == TouchPhase::kMoved ? listener.moved
+                                                        : listener.ended;
+    if (!ours.empty() && listener.enabled && handler) {
+        handler(ours);
+    }
+}
+
+void TouchDispatcher::EndAll() { Dispatch(TouchPhase::kEnded, std::vector(down)); }
+
+// Notes where the finger is now, and says whether its touch is one of ours.
+bool TouchDispatcher::Follow(TouchPhase phase, const Touch& touch) {
+    const auto sameFinger = [&](const Touch& other) { return other.finger == touch.finger; };
+    const bool wasDown = std::erase_if(down, sameFinger) > 0;
+    const bool ours = wasDown || phase == TouchPhase::kBegan;
+    if (ours && phase != TouchPhase::kEnded) {
+        down.push_back(touch);
+    }
+    return ours;
+}
+
+}  // namespace lexipond

@@ -1,0 +1,24 @@
+#include "app/loading_screen.h"
+
+#include "app/interface_jni.h"
+#include "app/scene_manager.h"
+
+namespace lexipond {
+namespace {
+
+constexpr Duration kTimeShown = 2500ms;
+constexpr Duration kTitleBeat = 500ms;
+
+}  // namespace
+
+LoadingScreen::LoadingScreen()
+    : background(AddFullScreen("Loddig_BG.jpg")),
+      title(AddSprite("SplashTitle.png", {.at = kDesignCentre, .depth = 2})) {
+    title.RunForever(Pulse(kTitleBeat, 0.9F));
+    InterfaceJNI::BannerHide();
+    StartTimer(kTimeShown, CallMainMenu);
+}
+
+void LoadingScreen::CallMainMenu() { SceneManager::OnMainMenu(); }
+
+}  // namespace lexipond

@@ -1,0 +1,29 @@
+#include "play/coin_purse.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "app/play_state.h"
+#include "play/board.h"
+
+namespace lexipond {
+
+CoinPurse::CoinPurse(Screen& screen)
+    : coinPanel(screen.AddSprite("Coin_BG.png", {.at = {505, 108000}, .depth = kButtonDepth})),
+      coinLabel(AddLabel(coinPanel, "", {.size = 35, .at = {119, 34}})) {
+    AddCoin();
+}
+
+void CoinPurse::Change(std::int32_t amount) {
+    Settings& settings = Director::Get().settings;
+    const std::int64_t balance =
+        std::clamp<std::int64_t>(std::int64_t{settings.GetInt(kCoinKey)} + amount, 0,
+                                 std::numeric_limits<std::int32_t>::max());
+    settings.SetInt(kCoinKey, static_cast<std::int32_t>(balance));
+    AddCoin();
+}
+
+void CoinPurse::AddCoin() { coinLabel.SetText(std::to_string(ClampSettingAtZero(kCoinKey))); }
+
+}  // namespace lexipond

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "app/screen.h"
+#include "engine/label.h"
+
+// What can lie over the board. All share one backdrop: while it is visible the board takes no
+// taps and no traces.
+namespace lexipond {
+
+Sprite& AddPopupBackdrop(Screen& screen);
+
+// A word of praise for a completed level.
+class PraisePopup {
+public:
+    PraisePopup(Screen& screen, Sprite& popupBackdrop);
+
+    // It closes by itself.
+    void Open(Action whenClosed);
+
+private:
+    Screen& screen;
+    Sprite& popupBackdrop;
+    Sprite& praiseImage;
+    unsigned praiseIndex;  // Of the next image, from 1.
+};
+
+// Offers a hint for coins or for a video. Hints are free, so nothing in play opens it.
+class HintAlert {
+public:
+    enum class Button { kNone, kCoin, kVideo };
+
+    HintAlert(Screen& screen, Sprite& popupBackdrop);
+
+    void Open(Action whenOpen);
+    void Close(Action whenClosed);
+
+    Button ButtonAt(Vec2 windowPoint) const;
+
+private:
+    Sprite& AddButton(std::string_view file, Vec2 at);
+
+    Screen& screen;
+    Sprite& popupBackdrop;
+    Sprite& hintAlert;
+    Sprite& alertCoinButton;
+    Sprite& alertVideoButton;
+};
+
+// Room for a message about coins. Nothing shows it.
+class MessagePanel {
+public:
+    MessagePanel(Screen& screen, Sprite& popupBackdrop);
+
+    // A hidden close button must not answer, or it would take the backdrop from under the help.
+    bool IsCloseHit() const {
+        return panelCloseButton.IsVisible() && screen.IsHit(panelCloseButton);
+    }
+    void Close();
+
+    // Every hint begins with this.
+    void Reset();
+
+private:
+    void HideContent();
+
+    Screen& screen;
+    Sprite& popupBackdrop;
+    Sprite& panelCloseButton;
+    std::array<Sprite*, 3> panelCoinIcons{};
+    std::array<Label*, 4> panelLabels{};
+};
+
+// The animation that teaches the game, with the buttons that open and close it.
+class Help {
+public:
+    // On the very first play it opens by itself.
+    Help(Screen& screen, Sprite& popupBackdrop);
+
+    void HelpCall();
+
+    bool IsCloseHit() const { return helpCloseButton.IsVisible() && screen.IsHit(helpCloseButton); }
+    void Close();
+
+    bool IsButtonHit() const { return screen.IsHit(helpButton); }
+    void PulseButton();
+
+private:
+    Screen& screen;
+    Sprite& popupBackdrop;
+    Sprite& helpAnimation;
+    Sprite& helpCloseButton;
+    Sprite& helpButton;
+};
+
+}  // namespace lexipond

@@ -1,0 +1,76 @@
+#include "platform/posix/settings_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <iostream>
+#include <system_error>
+
+#include "platform/posix/file_descriptor.h"
+
+namespace lexipond {
+namespace {
+
+namespace fs = std::filesystem;
+
+void ThrowErrnoUnless(bool succeeded) {
+    if (!succeeded) {
+        throw std::system_error(errno, std::generic_category());
+    }
+}
+
+void WriteAndSync(const fs::path& path, std::string_view text) {
+    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    ThrowErrnoUnless(file.IsOpen());
+    while (!text.empty()) {
+        const ssize_t written = write(file.Get(), text.data(), text.size());
+        ThrowErrnoUnless(written >= 0);
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    ThrowErrnoUnless(fsync(file.Get()) == 0);
+}
+
+void Replace(const fs::path& path, std::string_view text) {
+    // Renaming would put a file in the place of a link or of a device such as /dev/null.
+    const fs::path target = fs::weakly_canonical(fs::absolute(path));
+    if (fs::exists(target) && !fs::is_regular_file(target)) {
+        throw std::system_error(std::make_error_code(std::errc::operation_not_supported));
+    }
+    fs::create_directories(target.parent_path());
+
+    const fs::path temporary = fs::path(target) += ".new";
+    WriteAndSync(temporary, text);
+    fs::rename(temporary, target);
+
+    // Makes the rename itself last. Some file systems cannot, and the file is sound regardless.
+    const FileDescriptor folder(open(target.parent_path().c_str(), O_RDONLY | O_CLOEXEC));
+    fsync(folder.Get());
+}
+
+}  // namespace
+
+std::unique_ptr<std::istream> SettingsFile::Read() {
+    // A pipe or a device might never end.
+    std::error_code ignored;
+    if (!fs::is_regular_file(path, ignored)) {
+        return nullptr;
+    }
+    return std::make_unique<std::ifstream>(path, std::ios::binary);
+}
+
+bool SettingsFile::Write(std::string_view text) {
+    try {
+        Replace(path, text);
+        return true;
+    } catch (const std::system_error& error) {
+        if (!std::exchange(warned, true)) {
+            std::cerr << "lexipond: cannot save the settings to " << path << " ("
+                      << error.code().message() << "); they will last for this run only\n";
+        }
+        return false;
+    }
+}
+
+}  // namespace lexipond

@@ -1,0 +1,140 @@
+#include "platform/sdl/asset_files.h"
+
+#include <dlfcn.h>
+
+#include <pugixml.hpp>
+#include <utility>
+
+#include "engine/particle_system.h"
+
+namespace lexipond {
+namespace {
+
+constexpr std::string_view kImageList = "images.xml";
+
+constexpr float kMostParticles = 1000;
+constexpr float kLongestParticleLife = 60;
+constexpr float kFarthest = 10000;
+
+pugi::xml_document ParseXml(const std::string& text) {
+    pugi::xml_document document;
+    if (const auto result = document.load_buffer(text.data(), text.size()); !result) {
+        throw std::invalid_argument(result.description());
+    }
+    return document;
+}
+
+// The top dictionary of an XML property list.
+class PropertyList {
+public:
+    explicit PropertyList(const std::string& text) : document(ParseXml(text)) {}
+
+    pugi::xml_node Value(const std::string& key) const {
+        for (const pugi::xml_node entry : document.child("plist").child("dict").children("key")) {
+            if (key == entry.child_value() && !entry.next_sibling().first_child().empty()) {
+                return entry.next_sibling();
+            }
+        }
+        throw std::invalid_argument(key + " is missing");
+    }
+
+    float Number(const std::string& key, float least, float most) const {
+        const float number = Value(key).text().as_float();
+        if (number >= least && number <= most) {
+            return number;
+        }
+        throw std::invalid_argument(key + " is out of range");
+    }
+
+    ParticleDescription::Range Range(const std::string& name, float least, float most) const {
+        const float from = Number(name + "Least", least, most);
+        return {from, Number(name + "Most", from, most)};
+    }
+
+private:
+    pugi::xml_document document;
+};
+
+// Colours are integers of the form 0xRRGGBB.
+Color ToColor(unsigned rgb) {
+    return {static_cast<std::uint8_t>(rgb >> 16U), static_cast<std::uint8_t>(rgb >> 8U),
+            static_cast<std::uint8_t>(rgb)};
+}
+
+ParticleDescription ToParticles(const PropertyList& list) {
+    std::vector<Color> colors;
+    for (const pugi::xml_node color : list.Value("colors")) {
+        colors.push_back(ToColor(color.text().as_uint()));
+    }
+    return {.image = list.Value("image").child_value(),
+            .count = static_cast<int>(list.Number("count", 1, kMostParticles)),
+            .colors = std::move(colors),
+            .ringRadius = list.Number("ringRadius", 0, kFarthest),
+            .life = list.Range("life", 0.01F, kLongestParticleLife),
+            .reach = list.Range("reach", 0, kFarthest),
+            .size = list.Range("size", 1, kFarthest),
+            .fall = list.Number("fall", -kFarthest, kFarthest)};
+}
+
+}  // namespace
+
+AssetFiles::AssetFiles(std::filesystem::path folder) : folder(std::move(folder)) {
+    try {
+        const pugi::xml_document list = ParseXml(ReadAll(kImageList));
+        for (const pugi::xml_node image : list.child("images").children("image")) {
+            const Vec2 size{image.attribute("width").as_float(),
+                            image.attribute("height").as_float()};
+            if (size.x > 0 && size.y > 0) {
+                imageSizes.emplace(image.attribute("name").value(), size);
+            }
+        }
+    } catch (const std::invalid_argument& fault) {
+        throw std::runtime_error(Corrupt(kImageList) + ": " + fault.what());
+    }
+}
+
+std::filesystem::path AssetFiles::DefaultFolder() {
+#ifndef __ANDROID__
+    // Not beside the program, which may be a Java virtual machine.
+    if (Dl_info library{}; dladdr(&kImageList, &library) != 0) {
+        return std::filesystem::path(library.dli_fname).parent_path() / "assets";
+    }
+#endif
+    return {};
+}
+
+Vec2 AssetFiles::ImageSize(std::string_view file) {
+    // A missing image shows up now, not on the day when it is first drawn.
+    Open(file);
+    const auto found = imageSizes.find(file);
+    if (found == imageSizes.end()) {
+        throw std::runtime_error(Corrupt(kImageList) + ": no size for " + std::string(file));
+    }
+    return found->second;
+}
+
+ParticleDescription AssetFiles::LoadParticles(std::string_view file) {
+    try {
+        return ToParticles(PropertyList(ReadAll(file)));
+    } catch (const std::invalid_argument& fault) {
+        throw std::runtime_error(Corrupt(file) + ": " + fault.what());
+    }
+}
+
+SdlPtr<SDL_RWops> AssetFiles::Open(std::string_view file) const {
+    return Own(SDL_RWFromFile((folder / file).c_str(), "rb"), "missing asset");
+}
+
+std::string AssetFiles::Corrupt(std::string_view file) const {
+    return "corrupt asset " + (folder / file).string();
+}
+
+std::string AssetFiles::ReadAll(std::string_view file) const {
+    std::size_t size = 0;
+    const SdlPtr<char> text = Load(file, [&](SDL_RWops* source) {
+        return static_cast<char*>(SDL_LoadFile_RW(source, &size, SDL_TRUE));
+    });
+    return {text.get(), size};
+}
+
+}  // namespace lexipond

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/services.h"
+#include "platform/posix/quiet_stderr.h"
+#include "platform/sdl/sdl.h"
+
+namespace lexipond {
+
+// The game's assets, read through SDL's file layer. The sizes of the images are listed in
+// images.xml, so that a sprite can be made without decoding its file.
+class AssetFiles final : public AssetStore {
+public:
+    explicit AssetFiles(std::filesystem::path folder = DefaultFolder());
+
+    // The folder `assets` beside the library. In a packaged app it is the package's own root.
+    static std::filesystem::path DefaultFolder();
+
+    Vec2 ImageSize(std::string_view file) override;
+    ParticleDescription LoadParticles(std::string_view file) override;
+
+    SdlPtr<SDL_RWops> Open(std::string_view file) const;
+
+    // Hands the open file to one of SDL's loaders, which is to close it.
+    template <class Loader>
+    auto Load(std::string_view file, Loader loader) const {
+        SdlPtr<SDL_RWops> source = Open(file);
+        const QuietStderr quiet;
+        return Own(loader(source.release()), Corrupt(file));
+    }
+
+private:
+    std::string Corrupt(std::string_view file) const;
+    std::string ReadAll(std::string_view file) const;
+
+    std::filesystem::path folder;
+    std::map<std::string, Vec2, std::less<>> imageSizes;
+};
+
+}  // namespace lexipond

@@ -1,0 +1,140 @@
+#include "platform/sdl/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
+namespace lexipond {
+namespace {
+
+constexpr int kBestDriver = -1;
+
+int Round(float value) { return static_cast<int>(std::lround(value)); }
+
+void Tint(SDL_Texture* texture, Color color) {
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+}
+
+SdlPtr<SDL_Renderer> CreateRenderer(SDL_Window& window) {
+    const QuietStderr quiet;
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_Renderer* renderer = SDL_CreateRenderer(&window, kBestDriver, SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr) {
+        renderer = SDL_CreateRenderer(&window, kBestDriver, SDL_RENDERER_SOFTWARE);
+    }
+    return Own(renderer, "cannot draw in the window");
+}
+
+}  // namespace
+
+Rect FitInside(Vec2 pictureSize, Vec2 area) {
+    const Vec2 room = area / pictureSize;
+    return Rect::Around(area * 0.5F, pictureSize * std::min(room.x, room.y));
+}
+
+Renderer::Renderer(SDL_Window& window, const AssetFiles& assets)
+    : renderer(CreateRenderer(window)), images(*renderer, assets), texts(*renderer, assets) {
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+}
+
+void Renderer::Draw(const DrawList& frame, Vec2 pictureSize) {
+    images.TrimFor(frame);
+    texts.Trim();
+
+    const SDL_Point output = OutputSize();
+    const Rect fit =
+        FitInside(pictureSize, {static_cast<float>(output.x), static_cast<float>(output.y)});
+    const SDL_Rect viewport{Round(fit.min.x), Round(fit.min.y), Round(fit.Size().x),
+                            Round(fit.Size().y)};
+    const Vec2 pixels{static_cast<float>(viewport.w), static_cast<float>(viewport.h)};
+    picture = {{}, pictureSize};
+    toPixels = {.scale = pixels / pictureSize * Vec2{1, -1}, .offset = {0, pixels.y}};
+
+    SDL_RenderSetViewport(renderer.get(), &viewport);
+    SDL_RenderClear(renderer.get());
+    for (const Drawn& drawn : frame) {
+        std::visit([this](const auto& item) { Paint(item); }, drawn);
+    }
+}
+
+void Renderer::Paint(const DrawnImage& image) {
+    const Vec2 size = image.box.Size();
+    if (!image.box.Intersects(picture) || size.x <= 0 || size.y <= 0) {
+        return;
+    }
+    const ImageCache::Image& cached = images.Get(image.texture);
+    SDL_Texture* const texture = cached.pixels.get();
+    const bool solid = cached.opaque && image.color.a == SDL_ALPHA_OPAQUE;
+    SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+
+    if (image.warp) {
+        Paint(WarpedMesh(image, *image.warp, toPixels), texture);
+        return;
+    }
+    const Vec2 topLeft = toPixels.Apply(Vec2{image.box.min.x, image.box.max.y});
+    const SDL_FRect target{topLeft.x, topLeft.y, size.x * toPixels.scale.x,
+                           size.y * -toPixels.scale.y};
+    Tint(texture, image.color);
+    SDL_RenderCopyExF(renderer.get(), texture, nullptr, &target, 0, nullptr,
+                      image.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void Renderer::Paint(const DrawnText& text) {
+    // No letter is wider or higher than twice the font size.
+    const Vec2 bound = Vec2{static_cast<float>(text.text.size()), 1} * (2 * text.fontSize);
+    const int pixelSize = Round(text.fontSize * toPixels.scale.x);
+    if (text.text.empty() || pixelSize < 2 ||
+        !Rect::Around(text.centre, bound).Intersects(picture)) {
+        return;
+    }
+    const TextCache::Line& line = texts.Get(text.text, text.font, pixelSize);
+
+    // On whole pixels, or it would blur.
+    const Vec2 centre = toPixels.Apply(text.centre);
+    SDL_Rect target = line.box;
+    target.x += Round(centre.x);
+    target.y += Round(centre.y);
+    Tint(line.pixels.get(), text.color);
+    SDL_RenderCopy(renderer.get(), line.pixels.get(), nullptr, &target);
+}
+
+void Renderer::Paint(const DrawnSegment& segment) {
+    Paint(SegmentMesh(segment, toPixels), nullptr);
+}
+
+void Renderer::Paint(const DrawnParticles& burst) {
+    for (const DrawnImage& particle : burst.particles) {
+        Paint(particle);
+    }
+}
+
+void Renderer::Paint(const Mesh& mesh, SDL_Texture* texture) {
+    SDL_RenderGeometry(renderer.get(), texture, mesh.vertices.data(),
+                       static_cast<int>(mesh.vertices.size()), mesh.indices.data(),
+                       static_cast<int>(mesh.indices.size()));
+}
+
+SdlPtr<SDL_Surface> Renderer::Capture() const {
+    constexpr std::string_view kFailure = "cannot read the frame";
+    constexpr SDL_PixelFormatEnum kFormat = SDL_PIXELFORMAT_RGB24;
+    const SDL_Point size = OutputSize();
+    auto surface =
+        Own(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, SDL_BITSPERPIXEL(kFormat), kFormat),
+            kFailure);
+    SDL_RenderSetViewport(renderer.get(), nullptr);
+    if (SDL_RenderReadPixels(renderer.get(), nullptr, kFormat, surface->pixels, surface->pitch) !=
+        0) {
+        ThrowSdlError(kFailure);
+    }
+    return surface;
+}
+
+SDL_Point Renderer::OutputSize() const {
+    SDL_Point size{};
+    SDL_GetRendererOutputSize(renderer.get(), &size.x, &size.y);
+    return size;
+}
+
+}  // namespace lexipond

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/director.h"
+#include "platform/options.h"
+#include "platform/posix/settings_file.h"
+#include "platform/sdl/asset_files.h"
+#include "platform/sdl/game_loop.h"
+#include "platform/sdl/mixer.h"
+#include "platform/sdl/window.h"
+
+namespace lexipond {
+
+// An application on a real window, sound device and settings file, launched and showing its
+// first frame. Throws std::runtime_error if it cannot get that far.
+struct SdlGame {
+    SdlGame(Application& application, const Options& options);
+
+    AssetFiles assets;
+    Window window;
+    Mixer mixer;
+    SettingsFile settingsFile;
+    Director director;
+    GameLoop loop;
+};
+
+}  // namespace lexipond

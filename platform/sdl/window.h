@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/draw_list.h"
+#include "engine/services.h"
+#include "platform/sdl/asset_files.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/sdl.h"
+
+namespace lexipond {
+
+// The game's window. The picture keeps the size at which the window opened, and is scaled to fit
+// if the window is resized.
+class Window final : public View {
+public:
+    // Without a size, the window is portrait and fits the display. Throws if there is no display.
+    Window(const AssetFiles& assets, std::optional<Vec2> size);
+
+    // Windows made from now on need no display, and are never seen.
+    static void UseOffscreenDriver();
+
+    void Open(std::string_view title, const GlAttributes& attributes) override;
+    std::optional<Vec2> Size() const override { return pictureSize; }
+
+    // Draws and presents the frame, unless the window shows it already. Says whether it drew.
+    bool Show(DrawList frame);
+
+    // Draws the frame without presenting it, and returns its pixels as RGB.
+    SdlPtr<SDL_Surface> Capture(const DrawList& frame);
+
+    // What the window showed has been lost, so the next frame is drawn whatever it holds.
+    void Invalidate() { shown.reset(); }
+
+    // The graphics device has been lost, and all textures with it.
+    void RebuildRenderer();
+
+    // In the units of SDL's mouse events.
+    Vec2 CurrentSize() const;
+
+    // From SDL's coordinates, origin top left, to the picture's. A point on a bar falls outside.
+    Vec2 ToPicture(Vec2 windowPoint) const;
+
+private:
+    const AssetFiles& assets;
+    std::optional<Vec2> wantedSize;
+    std::optional<Vec2> pictureSize;
+    std::optional<SdlService> video;
+    SdlPtr<SDL_Window> window;
+    std::optional<Renderer> renderer;
+    std::optional<DrawList> shown;
+};
+
+}  // namespace lexipond

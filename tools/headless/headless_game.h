@@ -1,0 +1,122 @@
+#pragma once
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/start_up.h"
+#include "engine/director.h"
+#include "engine/host.h"
+#include "platform/sdl/asset_files.h"
+#include "tools/headless/player.h"
+
+// The real game with the real assets, but with no display, sound device or clock.
+namespace lexipond {
+
+// Hands over what has been recorded, and starts afresh.
+inline std::vector<std::string> Take(std::vector<std::string>& record) {
+    return std::exchange(record, {});
+}
+
+struct FixedView final : View {
+    explicit FixedView(Vec2 size) : size(size) {}
+
+    void Open(std::string_view newTitle, const GlAttributes& newAttributes) override {
+        title = newTitle;
+        attributes = newAttributes;
+        open = true;
+    }
+
+    std::optional<Vec2> Size() const override { return open ? std::optional(size) : std::nullopt; }
+
+    Vec2 size;
+    std::string title;
+    GlAttributes attributes;
+    bool open = false;
+};
+
+struct RecordingAudio final : AudioPlayer {
+    explicit RecordingAudio(const AssetFiles& assets) : assets(assets) {}
+
+    void PlayMusic(std::string_view file) override {
+        Start(file);
+        musicPlaying = true;
+    }
+
+    void PauseMusic() override { musicPlaying = false; }
+    void ResumeMusic() override { musicPlaying = true; }
+    bool IsMusicPlaying() const override { return musicPlaying; }
+    void PlayEffect(std::string_view file) override { Start(file); }
+    void StopAllEffects() override { ++timesEffectsStopped; }
+
+    void Start(std::string_view file) {
+        assets.Open(file);
+        started.emplace_back(file);
+    }
+
+    const AssetFiles& assets;
+    std::vector<std::string> started;
+    int timesEffectsStopped = 0;
+    bool musicPlaying = false;
+};
+
+// The process's host for as long as it lives.
+struct RecordingHost final : Host {
+    RecordingHost() { Install(this); }
+    RecordingHost(const RecordingHost&) = delete;
+    RecordingHost& operator=(const RecordingHost&) = delete;
+    ~RecordingHost() override { Install(nullptr); }
+
+    void Request(const char* method) override { requests.emplace_back(method); }
+    void LogDebug(const char* tag, const char* text) override {
+        log.push_back(std::string(tag) + ": " + text);
+    }
+
+    std::vector<std::string> requests;
+    std::vector<std::string> log;
+};
+
+struct MemoryStorage final : SettingsStorage {
+    explicit MemoryStorage(std::string text = {}) : text(std::move(text)) {}
+
+    std::unique_ptr<std::istream> Read() override {
+        return std::make_unique<std::istringstream>(text);
+    }
+
+    bool Write(std::string_view newText) override {
+        ++writes;
+        if (writable) {
+            text = newText;
+        }
+        return writable;
+    }
+
+    std::string text;
+    int writes = 0;
+    bool writable = true;
+};
+
+// A director on the stand-ins above. The same input always plays the same game on it.
+struct HeadlessStage {
+    HeadlessStage(Vec2 size, SettingsStorage& settingsStorage)
+        : view(size), director({view, assets, audio, settingsStorage}, /*randomSeed=*/1) {}
+
+    AssetFiles assets;
+    FixedView view;
+    RecordingAudio audio{assets};
+    RecordingHost host;
+    Director director;
+};
+
+// The game, started up and launched on such a stage, and someone to play it.
+struct HeadlessGame : HeadlessStage, Player {
+    HeadlessGame(Vec2 size, SettingsStorage& settingsStorage)
+        : HeadlessStage(size, settingsStorage), Player(director) {
+        StartUpHook();
+        director.Launch(*Application::Installed());
+    }
+};
+
+}  // namespace lexipond

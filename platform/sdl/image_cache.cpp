@@ -41,6 +41,27 @@ void BleedIntoClearPixels(SDL_Surface& rgba) {
     }
 }
 
+// The JPEG decoder fills what is missing of a file with grey, and reports success.
+bool IsTruncatedJpeg(SDL_RWops& file) {
+    constexpr Uint16 kEndOfImage = 0xFFD9;
+    if (IMG_isJPG(&file) == 0) {
+        return false;
+    }
+    SDL_RWseek(&file, -2, RW_SEEK_END);
+    const bool truncated = SDL_ReadBE16(&file) != kEndOfImage;
+    SDL_RWseek(&file, 0, RW_SEEK_SET);
+    return truncated;
+}
+
+SDL_Surface* LoadImage(SDL_RWops* source) {
+    const SdlPtr<SDL_RWops> file(source);
+    if (IsTruncatedJpeg(*file)) {
+        SDL_SetError("the file is cut short");
+        return nullptr;
+    }
+    return IMG_Load_RW(file.get(), SDL_FALSE);
+}
+
 bool Shows(const DrawList& frame, const TextureRef& texture) {
     return std::ranges::any_of(frame, [&](const Drawn& drawn) {
         const auto* image = std::get_if<DrawnImage>(&drawn);
@@ -67,8 +88,7 @@ void ImageCache::TrimFor(const DrawList& frame) {
 
 ImageCache::Image ImageCache::Decode(const Texture& texture) const {
     const std::string failure = "cannot load " + texture.file;
-    SdlPtr<SDL_Surface> surface =
-        assets.Load(texture.file, [](SDL_RWops* source) { return IMG_Load_RW(source, SDL_TRUE); });
+    SdlPtr<SDL_Surface> surface = assets.Load(texture.file, LoadImage);
 
     const bool opaque = surface->format->format == SDL_PIXELFORMAT_RGB24 &&
                         SDL_HasColorKey(surface.get()) == SDL_FALSE;

@@ -35,6 +35,8 @@ public:
     // The graphics device has been lost, and all textures with it.
     void RebuildRenderer();
 
+    SDL_Window& Handle() const { return *window; }
+
     // In the units of SDL's mouse events.
     Vec2 CurrentSize() const;
 

@@ -1,0 +1,130 @@
+#include <new>
+
+#include "tests/support/game.h"
+
+namespace lexipond {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(Launch, RepairsTheStoredValuesAndKeepsTheRest) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"", "Coin=0\nIsOpenHelp=0\nSoundOn=true\n"},
+        {"Coin=-3\nIsOpenHelp=-1\nSoundOn=false\n", "Coin=0\nIsOpenHelp=0\nSoundOn=true\n"},
+        {"Coin=12\nIsOpenHelp=1\nLevel_Index=9\n",
+         "Coin=12\nIsOpenHelp=1\nLevel_Index=9\nSoundOn=true\n"},
+    };
+    for (const auto& [before, after] : cases) {
+        Level_Index = 7;
+        Theam_Index = 4;
+        const Game game(kDesignSize, before);
+        EXPECT_EQ(game.storage.text, after);
+        EXPECT_EQ(Level_Index, 0);
+        EXPECT_EQ(Theam_Index, 1);
+    }
+}
+
+TEST(Launch, ShowsTheLoadingScreenForTwoAndAHalfSecondsWhateverIsTapped) {
+    Game game;
+    EXPECT_THAT(game.host.log, ElementsAre("main: StartUpHook"));
+    EXPECT_EQ(game.view.title, "Lexipond");
+    EXPECT_THAT(game.Sounds(), ElementsAre("MainSound.mp3"));
+    EXPECT_THAT(game.Requests(), ElementsAre("BannerHide"));
+
+    game.Tap("SplashTitle");
+    game.Wait(1.5s);
+    EXPECT_NEAR(game.ScaleOf("SplashTitle"), 0.9, 0.001);
+    game.Wait(1s);
+    EXPECT_EQ(game.ScreenName(), "LoadingScreen");
+    game.Wait(kFrame);
+    EXPECT_EQ(game.ScreenName(), "MainMenu");
+    EXPECT_THAT(game.Requests(), ElementsAre("BannerHide"));
+    EXPECT_THAT(game.Sounds(), IsEmpty());
+}
+
+TEST(Launch, TheBackgroundFreezesTheLoadingTimerButNotTheMusic) {
+    Game game;
+    game.Wait(2s);
+    Application::Installed()->EnterBackground();
+    game.Wait(60s);
+    EXPECT_TRUE(game.audio.IsMusicPlaying());
+    Application::Installed()->EnterForeground();
+    game.Wait(0.5s);
+    EXPECT_EQ(game.ScreenName(), "LoadingScreen");
+    game.Wait(kFrame);
+    EXPECT_EQ(game.ScreenName(), "MainMenu");
+}
+
+TEST(MainMenu, ItsSmallButtonsSlideInAndAskTheHost) {
+    Game game({1280, 2272});
+    game.Wait(2.5s + kFrame);
+    game.Sounds();
+    game.Requests();
+    EXPECT_FALSE(game.Sees("BT_More"));
+    EXPECT_TRUE(game.Find("SplashTitle").warp);
+
+    game.Wait(0.25s);
+    game.Tap("bt_like");  // Still on its way.
+    game.Wait(0.1s);
+    EXPECT_THAT(game.Centres("BT_More"), ElementsAre(Near({250, 160})));
+    EXPECT_THAT(game.Centres("bt_like"), ElementsAre(Near({1150, 130})));
+    game.Tap("BT_More");
+    game.Tap("SplashTitle");
+    EXPECT_THAT(game.Requests(), ElementsAre("RateGame", "MoreGame"));
+    EXPECT_THAT(game.Sounds(), ElementsAre("PlayButton.mp3", "PlayButton.mp3"));
+    EXPECT_EQ(game.audio.timesEffectsStopped, 2);
+    game.Wait(0.2s);
+    EXPECT_NEAR(game.ScaleOf("BT_More"), 2 * 0.9, 0.001);
+}
+
+TEST(Navigation, LeadsFromTheMenuToAPlayAreaAndBack) {
+    Game game;
+    game.Wait(3s);
+    game.Sounds();
+    game.Requests();
+
+    game.Tap("New_Play_BT");
+    EXPECT_THAT(game.Sounds(), ElementsAre("PlayButton.mp3"));
+    game.Wait(0.4s);
+    EXPECT_EQ(game.ScreenName(), "MainMenu");
+    game.Wait(kFrame);
+    EXPECT_EQ(game.ScreenName(), "Level_Screen");
+    EXPECT_TRUE(game.Find(kBackButton).mirrored);
+    game.Tap(Vec2{320, 900});  // Between two tiles.
+    EXPECT_THAT(game.Sounds(), IsEmpty());
+
+    // The finger lifts on the play area, which must not take that for a wrong word.
+    game.Finger(TouchPhase::kBegan, {470, 660});
+    game.Wait(0.1s);
+    game.Finger(TouchPhase::kEnded, {470, 660});
+    EXPECT_EQ(game.ScreenName(), "PlayArea_Color");
+    EXPECT_THAT(game.Sounds(), ElementsAre("PlayButton.mp3"));
+    EXPECT_THAT(game.Requests(), ElementsAre("BannerHide", "BannerShow_Footer"));
+
+    game.Tap(kBackButton);
+    EXPECT_THAT(game.Sounds(), ElementsAre("PlayButton.mp3"));
+    EXPECT_THAT(game.Requests(), ElementsAre("BannerHide", "IntertialCall"));
+    game.Wait(kFrame);
+    EXPECT_EQ(game.ScreenName(), "Level_Screen");
+
+    game.Tap(kBackButton);
+    game.Wait(kFrame);
+    EXPECT_EQ(game.ScreenName(), "MainMenu");
+    EXPECT_FALSE(game.Sees("BT_More"));
+}
+
+TEST(Navigation, TheRunningSceneStaysIfTheNextCannotBeBuilt) {
+    struct TooLarge : Screen {
+        TooLarge() { throw std::bad_alloc(); }
+    };
+    Game game;
+    EXPECT_FALSE(RunScreen<TooLarge>());
+    game.Wait(1s);
+    EXPECT_EQ(game.ScreenName(), "LoadingScreen");
+    game.Wait(2s);
+    EXPECT_EQ(game.ScreenName(), "MainMenu");
+}
+
+}  // namespace
+}  // namespace lexipond

@@ -1,0 +1,97 @@
+#include <SDL_image.h>
+
+#include "engine/particle_system.h"
+#include "platform/sdl/mixer.h"
+#include "tests/support/matchers.h"
+#include "tests/support/temp_folder.h"
+
+namespace lexipond {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+std::vector<std::string> ImagesOfTheGame() {
+    // clang-format off
+    std::vector<std::string> images{
+        "Loddig_BG.jpg", "SplashTitle.png", "New_Play_BT.png", "BT_More.png", "bt_like.png",
+        "Level_BG.png", "Level_Animals_1.png", "Level_Fruits_1.png", "Level_Vegetables_1.png",
+        "Level_Colors_1.png", "Level_Vehicles_1.png", "Level_Bodypart_1.png", "Level_Other_1.png",
+        "bt_EXT.png", "Coin_BG.png", "Spelling_bg.png", "BT_Hint.png", "BT_Thenes.png",
+        "BT_Replay_bg.png", "BT_BG.png", "BT1.png", "bt_Shesr.png", "bt_music_on.png",
+        "bt_music_off.png", "bt_Setting.png", "Back_BG.png", "Alert_GameLastBoth.png",
+        "coin_Img.png", "video_Ads.png", "BT_Close.png", "BT_Help.png"};
+    // clang-format on
+    for (const auto& [series, count] :
+         {std::pair{"BG_", 6}, {"Box_", 6}, {"Text_", 9}, {"Simulator1_", 8}}) {
+        for (int number = 1; number <= count; ++number) {
+            images.push_back(series + std::to_string(number) + ".png");
+        }
+    }
+    return images;
+}
+
+TEST(Assets, EveryOneThatTheGameLoadsExistsAndDecodes) {
+    const SdlService sdl(SDL_Quit);
+    AssetFiles assets;
+
+    std::vector<std::string> images = ImagesOfTheGame();
+    images.push_back(assets.LoadParticles("explosion_0.plist").image);
+    for (const std::string& image : images) {
+        const auto pixels =
+            assets.Load(image, [](SDL_RWops* file) { return IMG_Load_RW(file, SDL_TRUE); });
+        const Vec2 density = Vec2{static_cast<float>(pixels->w), static_cast<float>(pixels->h)} /
+                             assets.ImageSize(image);
+        EXPECT_NEAR(density.x, density.y, 0.01) << image;
+    }
+    EXPECT_TRUE(IMG_isJPG(assets.Open("Loddig_BG.jpg").get()));
+
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    Mixer mixer(assets);
+    mixer.PlayMusic("MainSound.mp3");
+    EXPECT_TRUE(mixer.IsMusicPlaying());
+    mixer.PauseMusic();
+    EXPECT_FALSE(mixer.IsMusicPlaying());
+    for (const char* effect : {"PlayButton.mp3", "Try Again.mp3", "cheer_star.mp3"}) {
+        mixer.PlayEffect(effect);
+    }
+    mixer.StopAllEffects();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+// Hit boxes are image boxes, and letters stand at fixed points in them.
+TEST(Assets, HaveTheSizesOnWhichPlayDepends) {
+    const std::vector<std::pair<const char*, Vec2>> sizes{
+        {"bt_Shesr.png", {68, 68}}, {"BT1.png", {100, 120}}, {"Spelling_bg.png", {374, 74}},
+        {"Box_1.png", {96, 96}},    {"Box_2.png", {96, 96}}, {"Box_3.png", {96, 96}},
+        {"Box_4.png", {96, 96}},    {"Box_5.png", {96, 96}}, {"Box_6.png", {96, 96}},
+    };
+    AssetFiles assets;
+    for (const auto& [image, size] : sizes) {
+        EXPECT_EQ(assets.ImageSize(image), size) << image;
+    }
+}
+
+TEST(Assets, ABrokenParticleDescriptionIsRefusedWithItsFault) {
+    const TempFolder folder;
+    folder.Write("images.xml", "<images/>");
+    AssetFiles assets(folder.path);
+    const std::string start =
+        "<plist><dict><key>image</key><string>a</string><key>colors</key><array>";
+    const std::vector<std::pair<std::string, const char*>> cases{
+        {start, "mismatch"},
+        {start + "</array></dict></plist>", "colors is missing"},
+        {start + "<integer>1</integer></array><key>count</key><integer>0</integer></dict></plist>",
+         "count is out of range"},
+    };
+    for (const auto& [text, fault] : cases) {
+        folder.Write("burst.plist", text);
+        EXPECT_THAT(
+            [&] { assets.LoadParticles("burst.plist"); },
+            ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("burst.plist"), HasSubstr(fault))));
+    }
+}
+
+}  // namespace
+}  // namespace lexipond

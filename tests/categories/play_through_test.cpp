@@ -1,0 +1,97 @@
+#include <set>
+
+#include "tests/support/solutions.h"
+
+namespace lexipond {
+
+void PrintTo(const Solutions& solutions, std::ostream* out) { *out << solutions.screen; }
+
+namespace {
+
+class PlayThrough : public testing::TestWithParam<Solutions> {};
+
+INSTANTIATE_TEST_SUITE_P(, PlayThrough, testing::ValuesIn(kSolutions));
+
+TEST_P(PlayThrough, EveryLevelLeadsToTheNextAndTheLastToTheFirst) {
+    const auto& [category, screen, levels] = GetParam();
+    Game game({1080, 2400});
+    game.Enter(category);
+
+    for (std::size_t played = 0; played <= levels.size(); ++played) {
+        const std::string& level = levels[played % levels.size()];
+        ASSERT_EQ(game.ScreenName(), screen) << level;
+        std::string found;
+        const std::size_t boxCount = level.size() + 1 - WordsOf(level).size();
+        for (const std::string& word : WordsOf(level)) {
+            game.Spell(word);
+            game.Wait(1.1s);
+            found += word;
+            ASSERT_EQ(game.Boxes(), found + std::string(boxCount - found.size(), '.'));
+        }
+        game.Wait(2s);
+        ASSERT_TRUE(game.Sees(kPraise)) << level;
+        ASSERT_EQ(game.Coins(), 5 * static_cast<int>(played + 1));
+        game.Wait(2s);
+    }
+}
+
+TEST_P(PlayThrough, StraightStrokesSpellEveryWordAfterAnyNumberOfShuffles) {
+    const auto& [category, screen, levels] = GetParam();
+    Game game({1536, 2048});
+    for (const std::string& level : levels) {
+        for (const std::string& word : WordsOf(level)) {
+            game.Open(category, static_cast<std::int32_t>(&level - levels.data()) + 1);
+            for (std::size_t shuffles = 0; shuffles <= game.Tiles().size(); ++shuffles) {
+                game.Spell(word);
+                ASSERT_EQ(game.TracedWord(), word) << "after " << shuffles << " shuffles";
+                game.Wait(2s);
+                game.Shuffle();
+            }
+        }
+    }
+}
+
+TEST(LevelCounter, IsSharedAndAdvancesOnEveryEntry) {
+    struct Case {
+        std::int32_t before;
+        std::string_view category;
+        std::int32_t after;
+        std::string tiles;
+    };
+    const std::vector<Case> cases{
+        {0, kWords, 1, "WOH"},         {3, kWords, 4, "ADD"},       {49, kWords, 50, "KISN"},
+        {50, kWords, 1, "WOH"},        {5, kAnimals, 6, "CRABITB"}, {7, kAnimals, 8, "DERSHPE"},
+        {8, kAnimals, 1, "DOGCW"},     {30, kAnimals, 1, "DOGCW"},  {8, kBodyParts, 9, "MOUTHB"},
+        {9, kBodyParts, 1, "HAIREYE"}, {2, kColors, 3, "ORANGEY"},  {3, kColors, 1, "REDGNE"},
+        {2, kFruits, 3, "OMREAGN"},    {3, kFruits, 1, "APEGRS"},   {2, kVegetables, 3, "TOPAMTO"},
+        {3, kVegetables, 1, "PEABN"},  {3, kVehicles, 4, "BUSHIP"}, {4, kVehicles, 1, "CRANEV"},
+    };
+    Game game;
+    for (const auto& [before, category, after, tiles] : cases) {
+        Level_Index = before;
+        game.Enter(category);
+        std::string seen;
+        for (const Player::Tile& tile : game.Tiles()) {
+            seen += tile.letter;
+        }
+        EXPECT_EQ(seen, tiles);
+        EXPECT_EQ(Level_Index, after) << tiles;
+    }
+}
+
+TEST(Praise, AllNineWordsComeUp) {
+    Game game;
+    game.Open(kColors);
+    std::set<std::string> seen;
+    for (int level = 0; level < 60; ++level) {
+        while (!game.Sees(kPraise)) {
+            game.Hint();
+        }
+        seen.insert(game.Find(kPraise).texture->file);
+        game.Wait(3.1s);
+    }
+    EXPECT_EQ(seen.size(), 9U);
+}
+
+}  // namespace
+}  // namespace lexipond

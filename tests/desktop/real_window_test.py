@@ -1,0 +1,142 @@
+"""The real program in a real window, played with the mouse.
+
+It knows where the game stands by comparing the screen with pictures that the replay tool takes.
+"""
+
+import os
+import signal
+import subprocess
+import time
+import unittest
+
+from PIL import Image, ImageChops, ImageGrab, ImageStat
+
+from programs import BUILD, ProgramTest
+
+WIDTH, HEIGHT = 640, 1136
+PATIENCE = 60
+
+# Points are from the bottom left.
+PLAY, WORDS, CLOSE = (320, 420), (320, 180), (42, 1061)
+TILES = {"W": (320, 485), "O": (160, 360), "H": (485, 360)}
+
+# Parts of the screen that stand still, from the top left.
+FOOT = (0, 980, WIDTH, HEIGHT)
+BAR = (250, 505, 390, 565)
+
+REFERENCE_WALK = """
+wait 4
+shot menu.png
+down 320 420
+wait 1
+shot categories.png
+down 320 180
+wait 0.1
+shot help.png
+down 42 1061
+shot board.png
+move 485 360
+shot H.png
+up 485 360
+wait 1
+down 320 485
+move 320 485
+shot W.png
+"""
+
+
+class RealWindow(ProgramTest):
+    def setUp(self):
+        super().setUp()
+        ready, report = os.pipe()
+        self.start("Xvfb", "-displayfd", str(report), "-noreset", "-screen", "0",
+                   f"{WIDTH}x{HEIGHT}x24", pass_fds=[report], stderr=subprocess.DEVNULL)
+        os.close(report)
+        with open(ready, encoding="ascii") as answer:
+            self.environment["DISPLAY"] = ":" + answer.readline().strip()
+        self.assertEqual(self.run_program(BUILD / "replay", script=REFERENCE_WALK).returncode, 0)
+
+    def start(self, *command, **options):
+        process = subprocess.Popen(command, cwd=self.folder, env=self.environment, **options)
+        self.addCleanup(process.wait)
+        self.addCleanup(process.terminate)
+        return process
+
+    def launch(self):
+        # A shell's background job inherits an ignored SIGINT, which the game would respect.
+        signal.signal(signal.SIGINT, signal.default_int_handler)
+        game = self.start(BUILD / "lexipond", "--size", f"{WIDTH}x{HEIGHT}")
+        self.wait_to_see("menu")
+        return game
+
+    def wait_until(self, what, condition, meanwhile=lambda: None):
+        deadline = time.monotonic() + PATIENCE
+        while not condition():
+            self.assertLess(time.monotonic(), deadline, f"still waiting for {what}")
+            meanwhile()
+            time.sleep(0.02)
+
+    def wait_to_see(self, picture, part=FOOT, **options):
+        with Image.open(self.folder / f"{picture}.png") as whole:
+            wanted = whole.convert("RGB").crop(part)
+
+        def is_shown():
+            shown = ImageGrab.grab(part, xdisplay=self.environment["DISPLAY"])
+            return max(ImageStat.Stat(ImageChops.difference(shown, wanted)).mean) < 2
+
+        self.wait_until(picture, is_shown, **options)
+
+    def mouse(self, point, *then):
+        command = ["xdotool", "mousemove", str(point[0]), str(HEIGHT - point[1]), *then]
+        subprocess.run(command, env=self.environment, check=True)
+
+    def open_words(self):
+        self.mouse(PLAY, "click", "1")
+        self.wait_to_see("categories")
+        self.mouse(WORDS, "click", "1")
+
+    def spell(self, word):
+        # Touch may still be locked, so stay on the first tile until its letter shows.
+        first = TILES[word[0]]
+        self.mouse(first, "mousedown", "1")
+        self.wait_to_see(word[0], BAR, meanwhile=lambda: self.mouse(
+            first, "mousemove_relative", "2", "2"))
+        for letter in word[1:]:
+            self.mouse(TILES[letter])
+        self.mouse(TILES[word[-1]], "mouseup", "1")
+
+    def test_coins_and_help_outlast_a_kill(self):
+        settings = self.folder / "Lexipond" / "settings.txt"
+        sound = self.folder / "sound.raw"
+        self.environment.update(SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=str(sound))
+
+        game = self.launch()
+        self.open_words()
+        self.wait_to_see("help")
+        self.mouse(CLOSE, "click", "1")
+        self.wait_to_see("board")
+        self.spell("HOW")
+        self.spell("WHO")
+        self.wait_until("the reward", lambda: "Coin=5\n" in settings.read_text())
+        game.kill()
+        game.wait()
+        self.assertGreater(max(memoryview(sound.read_bytes()).cast("h")), 2000)
+
+        game = self.launch()
+        self.open_words()
+        self.wait_to_see("board")
+        self.assertIn("Coin=5\n", settings.read_text())
+        game.terminate()
+        self.assertEqual(game.wait(PATIENCE), 0)
+
+    def test_runs_without_a_sound_device_and_ends_on_ctrl_c(self):
+        self.environment["SDL_AUDIODRIVER"] = "none-such"
+        game = self.launch()
+        self.open_words()
+        self.wait_to_see("help")
+        game.send_signal(signal.SIGINT)
+        self.assertEqual(game.wait(PATIENCE), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,115 @@
+#include "engine/director.h"
+
+#include "engine/sprite.h"
+#include "tests/support/stage.h"
+
+namespace lexipond {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Directing : public StageTest {
+protected:
+    // Notes each event as its kind, then the x of each of its touches.
+    void Listen(Layer& listening) {
+        const auto note = [this](const std::string& kind) {
+            return [this, kind](Touches touches) {
+                heard.push_back(kind);
+                for (const Touch& touch : touches) {
+                    heard.back() += ' ' + std::to_string(static_cast<int>(touch.location.x));
+                }
+            };
+        };
+        listening.touchListener = {note("began"), note("moved"), note("ended")};
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(Directing, TheLastSceneAskedForRunsFromTheNextFrame) {
+    Layer* last = nullptr;
+    layer.Run(Sequence(Delay(1s), Call([&] {
+                           RunNewLayer();
+                           last = &RunNewLayer();
+                       }),
+                       Delay(1ms), Call([] { ADD_FAILURE() << "the old scene ran on"; })));
+    Pass(5s);
+    EXPECT_EQ(&director.RunningLayer(), &layer);
+    EXPECT_FALSE(director.IsIdle());
+    director.Advance(1ms);
+    EXPECT_EQ(&director.RunningLayer(), last);
+}
+
+TEST_F(Directing, TimeSpentLoadingIdleOrInTheBackgroundMakesNothingJump) {
+    director.SetFrameInterval(10ms);
+    Node& node = RunNewLayer().Add<Node>();
+    const auto startMoving = [&] { node.Run(MoveTo(100ms, node.Position() + Vec2{100, 0})); };
+
+    startMoving();
+    director.Advance(5s);  // Building the scene.
+    director.Advance(5s);  // Decoding its images.
+    EXPECT_THAT(node.Position(), Near({10, 0}));
+
+    director.StopFrames();
+    director.Advance(5s);
+    director.RestartFrames();
+    director.Advance(5s);
+    EXPECT_THAT(node.Position(), Near({20, 0}));
+
+    director.Advance(80ms);  // A slow frame is play, and counts in full.
+    ASSERT_TRUE(director.IsIdle());
+    startMoving();
+    director.Advance(5s);
+    EXPECT_THAT(node.Position(), Near({110, 0}));
+}
+
+TEST_F(Directing, AnEmptiedCacheLeavesTexturesToTheirSprites) {
+    auto& sprite = layer.Add<Sprite>("BT1.png");
+    const std::weak_ptr<const Texture> texture = director.textures.Get("BT1.png");
+    director.textures.Clear();
+    EXPECT_EQ(player.Find("BT1").texture, texture.lock());
+    sprite.SetTexture("BT1.png");
+    EXPECT_TRUE(texture.expired());
+}
+
+TEST_F(Directing, AScreenHearsOnlyTouchesThatBeganWhileItRan) {
+    player.Finger(TouchPhase::kBegan, {1, 0}, 1);
+    Listen(RunNewLayer());
+    player.Finger(TouchPhase::kBegan, {2, 0}, 2);
+    Pass(0s);
+    for (const std::int64_t finger : {1, 2}) {
+        player.Finger(TouchPhase::kMoved, {3, 0}, finger);
+        player.Finger(TouchPhase::kEnded, {3, 0}, finger);
+    }
+    EXPECT_THAT(heard, IsEmpty());
+
+    player.Tap(Vec2{4, 0});
+    player.Finger(TouchPhase::kMoved, {5, 0});
+    EXPECT_THAT(heard, ElementsAre("began 4", "ended 4"));
+}
+
+TEST_F(Directing, AListenerEnabledAgainHearsTheRestOfATouch) {
+    Listen(layer);
+    layer.touchListener.enabled = false;
+    player.Finger(TouchPhase::kBegan, {1, 0});
+    player.Finger(TouchPhase::kMoved, {2, 0});
+    layer.touchListener.enabled = true;
+    player.Finger(TouchPhase::kMoved, {3, 0});
+    player.Finger(TouchPhase::kMoved, {4, 0});
+    player.Finger(TouchPhase::kEnded, {5, 0});
+    EXPECT_THAT(heard, ElementsAre("moved 3", "moved 4", "ended 5"));
+}
+
+TEST_F(Directing, CancelledTouchesEndOnceWhereTheyLastWere) {
+    Listen(layer);
+    director.DispatchTouches(TouchPhase::kBegan, std::array{Touch{7, {1, 0}}, Touch{8, {2, 0}}});
+    player.Finger(TouchPhase::kMoved, {3, 0}, 8);
+    director.CancelTouches();
+    director.CancelTouches();
+    player.Finger(TouchPhase::kEnded, {9, 0}, 7);
+    EXPECT_THAT(heard, ElementsAre("began 1 2", "moved 3", "ended 1 3"));
+}
+
+}  // namespace
+}  // namespace lexipond

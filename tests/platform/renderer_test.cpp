@@ -1,0 +1,145 @@
+// Chosen pixels, through the real renderer.
+#include <SDL_image.h>
+
+#include <array>
+#include <set>
+
+#include "platform/sdl/window.h"
+#include "tests/support/matchers.h"
+#include "tests/support/temp_folder.h"
+
+namespace lexipond {
+namespace {
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kBlue{0, 0, 255};
+constexpr Color kClear{0, 0, 0, 0};
+constexpr int kSide = 200;
+
+// A test asset folder, with the game's font in it.
+struct Palette : TempFolder {
+    Palette() {
+        Write("images.xml", "<images/>");
+        std::filesystem::copy(AssetFiles::DefaultFolder() / "Arial Bold.ttf", path / "font.ttf");
+    }
+
+    // An image of four plain quarters, top row first.
+    TextureRef Image(const std::string& file, const std::array<Color, 4>& quarters) const {
+        constexpr int kHalf = 8;
+        const auto surface =
+            Own(SDL_CreateRGBSurfaceWithFormat(0, 2 * kHalf, 2 * kHalf, 32, SDL_PIXELFORMAT_RGBA32),
+                file);
+        int index = 0;
+        for (const auto& [r, g, b, a] : quarters) {
+            const SDL_Rect quarter{index % 2 * kHalf, index / 2 * kHalf, kHalf, kHalf};
+            SDL_FillRect(surface.get(), &quarter, SDL_MapRGBA(surface->format, r, g, b, a));
+            ++index;
+        }
+        IMG_SavePNG(surface.get(), (path / file).c_str());
+        return std::make_shared<Texture>(Texture{file, {1, 1}});
+    }
+};
+
+class Rendering : public testing::TestWithParam<const char*> {
+protected:
+    Rendering() {
+        Window::UseOffscreenDriver();
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, GetParam(), SDL_HINT_OVERRIDE);
+        window.emplace(assets, Vec2{kSide, kSide}).Open("test", {8, 8, 8, 8, 24, 8, 0});
+    }
+
+    void Draw(const DrawList& frame) { shot = window->Capture(frame); }
+
+    // From the bottom left.
+    Color Pixel(int x, int y) const {
+        const auto* pixel = static_cast<const Uint8*>(shot->pixels) +
+                            std::ptrdiff_t{kSide - 1 - y} * shot->pitch + std::ptrdiff_t{x} * 3;
+        return {pixel[0], pixel[1], pixel[2]};
+    }
+
+    const SdlService sdl{SDL_Quit};
+    const Palette palette;
+    const AssetFiles assets{palette.path};
+    const Rect whole{{}, {kSide, kSide}};
+    std::optional<Window> window;
+    SdlPtr<SDL_Surface> shot;
+};
+
+INSTANTIATE_TEST_SUITE_P(, Rendering, testing::Values("opengl", "software"),
+                         [](const auto& test) { return test.param; });
+
+TEST_P(Rendering, ImagesStandUprightAndMayBeMirroredFadedOrWarped) {
+    DrawnImage image{palette.Image("corner.png", {kRed, kBlue, kBlue, kBlue}), whole, kWhite};
+    Draw({image});
+    EXPECT_EQ(Pixel(10, 190), kRed);
+    EXPECT_EQ(Pixel(10, 10), kBlue);
+
+    image.mirrored = true;
+    image.color.a = 128;
+    Draw({image});
+    EXPECT_NEAR(Pixel(190, 190).r, 128, 2);
+
+    image.color = kWhite;
+    image.warp = Warp{1, 1, {{0, 0}, {0, 0}, {0, 0}, {0, -40}}};
+    Draw({image});
+    EXPECT_EQ(Pixel(190, 190), kBlack);
+    EXPECT_EQ(Pixel(190, 150), kRed);
+    EXPECT_EQ(Pixel(10, 190), kBlue);
+}
+
+TEST_P(Rendering, TransparentEdgesHaveNoDarkFringe) {
+    Draw({DrawnImage{palette.Image("white.png", {kWhite, kWhite, kWhite, kWhite}), whole, kWhite},
+          DrawnImage{palette.Image("edge.png", {kWhite, kClear, kClear, kClear}), whole, kWhite}});
+    for (int step = 0; step < kSide; ++step) {
+        ASSERT_GE(Pixel(step, kSide - 1 - step).r, 250) << step;
+    }
+}
+
+TEST_P(Rendering, PixelsAreDecodedOnlyWhenFirstSeen) {
+    palette.Write("broken.png", "not a picture");
+    DrawnImage image{std::make_shared<Texture>(Texture{"broken.png", {1, 1}}),
+                     Rect::Around({900, 0}, {9, 9}), kWhite};
+    Draw({image});
+    image.box = whole;
+    EXPECT_THAT([&] { Draw({image}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("broken.png")));
+}
+
+TEST_P(Rendering, SegmentsHaveRoundCapsAndSoftRims) {
+    Draw({DrawnSegment{{50, 50}, {150, 80}, 20, kRed},
+          DrawnSegment{{100, 160}, {100, 160}, 20, kBlue}});
+    EXPECT_EQ(Pixel(100, 65), kRed);
+    EXPECT_EQ(Pixel(34, 46), kRed);
+    EXPECT_EQ(Pixel(32, 32), kBlack);
+    EXPECT_EQ(Pixel(112, 172), kBlue);
+    EXPECT_EQ(Pixel(117, 177), kBlack);
+
+    std::set<int> shades;
+    for (int x = 60; x < 140; ++x) {
+        shades.insert(Pixel(x, 86).r);
+    }
+    EXPECT_GT(shades.size(), 2U);
+}
+
+TEST_P(Rendering, TextIsSharpAndCentredOnItsCapitals) {
+    Draw({DrawnText{"H", "font.ttf", 160, {100, 100}, kRed}});
+    Rect ink{{kSide, kSide}, {}};
+    int solid = 0;
+    int blurred = 0;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            if (const int red = Pixel(x, y).r; red > 0) {
+                const Vec2 at{static_cast<float>(x), static_cast<float>(y)};
+                ink = {{std::min(ink.min.x, at.x), std::min(ink.min.y, at.y)},
+                       {std::max(ink.max.x, at.x + 1), std::max(ink.max.y, at.y + 1)}};
+                ++(red > 250 ? solid : blurred);
+            }
+        }
+    }
+    EXPECT_LE(Length(ink.Centre() - Vec2{100, 100}), 1.5);
+    EXPECT_NEAR(ink.Size().y, 110, 2);
+    EXPECT_LT(blurred * 8, solid);
+}
+
+}  // namespace
+}  // namespace lexipond

@@ -1,0 +1,92 @@
+#include "platform/posix/settings_file.h"
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include "engine/settings.h"
+#include "tests/support/temp_folder.h"
+
+namespace lexipond {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(SettingsFile, IsWrittenWhereALinkLeadsAndInAFolderYetToBeMade) {
+    const TempFolder folder;
+    EXPECT_TRUE(SettingsFile(folder.path / "new/real").Write("Coin=1\n"));
+    fs::create_symlink("new/real", folder.path / "link");
+    EXPECT_TRUE(SettingsFile(folder.path / "link").Write("Coin=2\n"));
+    EXPECT_EQ(folder.Read("new/real"), "Coin=2\n");
+}
+
+TEST(SettingsFile, SaysOnceThatItCannotBeWrittenAndHarmsNothing) {
+    const TempFolder folder;
+    folder.Write("file", "");
+    ASSERT_EQ(mkfifo((folder.path / "pipe").c_str(), 0600), 0);
+
+    for (const fs::path& path :
+         {folder.path / "file/below", folder.path / "pipe", folder.path, fs::path()}) {
+        SettingsFile file(path);
+        testing::internal::CaptureStderr();
+        Settings settings(file);
+        settings.SetInt("Coin", 5);
+        settings.SetInt("Coin", 10);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::MatchesRegex("lexipond: cannot save[^\n]*\n"))
+            << path;
+        EXPECT_EQ(settings.GetInt("Coin"), 10);
+    }
+    EXPECT_TRUE(fs::is_fifo(folder.path / "pipe"));
+}
+
+// Counts the coins up, and reports each count once it is stored.
+[[noreturn]] void CountUntilKilled(SettingsFile& file, int reports) {
+    Settings settings(file);
+    for (std::int32_t coins = settings.GetInt("Coin") + 1;; ++coins) {
+        settings.SetInt("Coin", coins);
+        if (write(reports, &coins, sizeof coins) < 0) {
+            _exit(EXIT_FAILURE);
+        }
+    }
+}
+
+TEST(SettingsFile, HoldsTheOldValueOrTheNewWheneverItsWriterIsKilled) {
+    const TempFolder folder;
+    SettingsFile file(folder.path / "settings");
+    file.Write("Coin=0\nSoundOn=true\n");
+    const auto holding = [](std::int32_t coins) {
+        return "Coin=" + std::to_string(coins) + "\nSoundOn=true\n";
+    };
+
+    std::mt19937 random(1);
+    for (int round = 0; round < 100; ++round) {
+        std::array<int, 2> ends{};
+        ASSERT_EQ(pipe(ends.data()), 0);
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            CountUntilKilled(file, ends[1]);
+        }
+        close(ends[1]);
+
+        std::int32_t stored = 0;
+        EXPECT_GT(read(ends[0], &stored, sizeof stored), 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 5000));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        while (read(ends[0], &stored, sizeof stored) > 0) {
+        }
+        close(ends[0]);
+        ASSERT_THAT(folder.Read("settings"), testing::AnyOf(holding(stored), holding(stored + 1)));
+    }
+}
+
+}  // namespace
+}  // namespace lexipond

@@ -1,0 +1,284 @@
+// Level 1 of the general words: W on top, O to the left, H to the right; HOW and WHO.
+#include "tests/support/game.h"
+
+namespace lexipond {
+namespace {
+
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Words : public testing::Test {
+protected:
+    Words() { game.Open(kWords); }
+
+    Game game;
+};
+
+TEST_F(Words, ThePathRunsFromTileToTileAndOnToTheFinger) {
+    game.Finger(TouchPhase::kBegan, {320, 485});
+    EXPECT_EQ(game.TracedWord(), "");
+    game.Finger(TouchPhase::kMoved, {320 + 35, 485});
+    EXPECT_EQ(game.TracedWord(), "");
+    game.Finger(TouchPhase::kMoved, {320 + 34, 485 - 34});
+    game.Finger(TouchPhase::kMoved, {470, 350});
+    game.Finger(TouchPhase::kMoved, {400, 200});
+    EXPECT_EQ(game.TracedWord(), "WH");
+    EXPECT_THAT(game.All<DrawnSegment>(),
+                ElementsAre(DrawnSegment{{320, 485}, {485, 360}, 5, kWhite},
+                            DrawnSegment{{485, 360}, {400, 200}, 5, kWhite}));
+
+    // A used tile attracts the band, but does not join again.
+    game.Finger(TouchPhase::kMoved, {310, 480});
+    EXPECT_EQ(game.TracedWord(), "WH");
+    EXPECT_EQ(game.All<DrawnSegment>().back().to, (Vec2{320, 485}));
+}
+
+TEST_F(Words, ANewWordLocksTouchThenBurstsIntoItsBoxes) {
+    game.Spell("WHO");
+    EXPECT_THAT(game.PathColors(), ElementsAre(kGreen, kGreen, kGreen));
+    game.Wait(0.5s - kFrame);
+    EXPECT_EQ(game.Boxes(), "......");
+    EXPECT_EQ(game.Bursts(), 0U);
+
+    game.Wait(kFrame);
+    EXPECT_EQ(game.Boxes(), "...WHO");
+    EXPECT_EQ(game.Bursts(), 3U);
+    game.Wait(0.25s);
+    EXPECT_NEAR(game.ScaleOf("Box_", 3), 0.48, 0.001);
+
+    game.Wait(0.25s - kFrame);
+    EXPECT_EQ(game.TracedWord(), "WHO");
+    EXPECT_FALSE(game.TakesTouch());
+    game.Wait(kFrame);
+    EXPECT_EQ(game.TracedWord(), "");
+    EXPECT_THAT(game.PathColors(), IsEmpty());
+    EXPECT_TRUE(game.TakesTouch());
+
+    game.Wait(1.5s);
+    EXPECT_EQ(game.ScaleOf("Box_", 3), 1);
+    EXPECT_TRUE(game.director.IsIdle());
+    EXPECT_THAT(game.Sounds(), IsEmpty());
+    EXPECT_EQ(game.Coins(), 0);
+}
+
+TEST_F(Words, AWordFoundAgainOnlyTurnsGreenForASecond) {
+    game.Spell("HOW");
+    game.Wait(3s);
+    game.Spell("HOW");
+    EXPECT_TRUE(game.TakesTouch());
+    game.Wait(1s - kFrame);
+    EXPECT_THAT(game.PathColors(), ElementsAre(kGreen, kGreen, kGreen));
+    EXPECT_EQ(game.Bursts(), 0U);
+    game.Wait(kFrame);
+    EXPECT_EQ(game.TracedWord(), "");
+    EXPECT_THAT(game.Sounds(), IsEmpty());
+}
+
+TEST_F(Words, AnythingElseIsWrongAndLocksTouchForHalfASecond) {
+    for (const std::string_view traced : {"HO", "OWH", ""}) {
+        traced.empty() ? game.Tap("BT1") : game.Spell(traced);
+        EXPECT_THAT(game.Sounds(), ElementsAre("Try Again.mp3")) << traced;
+        game.Wait(0.5s - kFrame);
+        game.Tap(kHintButton);
+        EXPECT_EQ(game.TracedWord(), traced);
+        EXPECT_THAT(game.PathColors(), Each(kWhite));
+        game.Wait(kFrame);
+        EXPECT_EQ(game.TracedWord(), "");
+        EXPECT_TRUE(game.TakesTouch());
+    }
+    EXPECT_EQ(game.Boxes(), "......");
+}
+
+TEST_F(Words, EachWordHasItsOwnNumberOfGreenPaths) {
+    game.Open(kWords, 15);  // H A N D
+    game.Spell("HAND");
+    EXPECT_THAT(game.PathColors(), ElementsAre(kGreen, kGreen, kGreen, kWhite));
+    game.Wait(1s);
+    game.Spell("AND");
+    EXPECT_THAT(game.PathColors(), ElementsAre(kWhite, kWhite, kWhite));
+}
+
+TEST_F(Words, TheLastWordPaysThenPraisesThenOpensTheNextLevel) {
+    game.Spell("HOW");
+    game.Wait(3s);
+    game.Spell("WHO");
+    game.Wait(0.5s - kFrame);
+    EXPECT_EQ(game.Coins(), 0);
+    game.Wait(kFrame);
+    EXPECT_THAT(game.storage.text, testing::HasSubstr("Coin=5\n"));
+    EXPECT_THAT(game.Sounds(), ElementsAre("cheer_star.mp3"));
+
+    game.Wait(1.5s - kFrame);
+    EXPECT_FALSE(game.Sees(kBackdrop));
+    game.Wait(kFrame);
+    EXPECT_EQ(game.Find(kBackdrop).color.a, 160);
+    EXPECT_FALSE(game.TakesTouch());
+    game.Wait(0.25s);
+    EXPECT_NEAR(game.ScaleOf(kPraise), 0.5, 0.001);
+
+    game.Wait(2.75s - kFrame);
+    EXPECT_THAT(game.Requests(), IsEmpty());
+    game.Wait(kFrame);
+    EXPECT_THAT(game.Requests(), ElementsAre("BannerShow_Footer"));
+    EXPECT_THAT(game.storage.text, testing::HasSubstr("Level_Index=1\n"));
+    game.Wait(kFrame);
+    EXPECT_EQ(game.Boxes(), ".....");
+    EXPECT_EQ(game.Coins(), 5);
+}
+
+TEST_F(Words, AHintIsFreeAndRevealsTheFirstHiddenLetter) {
+    game.Spell("HOW");
+    game.Wait(3s);
+    game.Tap(kHintButton);
+    EXPECT_THAT(game.Sounds(), ElementsAre("PlayButton.mp3", "Try Again.mp3"));
+    game.Wait(0.5s - kFrame);
+    EXPECT_EQ(game.Boxes(), "HOW...");
+    game.Wait(kFrame);
+    EXPECT_EQ(game.Boxes(), "HOWW..");
+    EXPECT_EQ(game.Bursts(), 1U);
+    game.Hint();
+    game.Wait(3s);
+
+    // The last letter pays with its burst, and is praised three seconds after the tap.
+    game.Hint();
+    EXPECT_EQ(game.Coins(), 5);
+    game.Wait(2.5s - kFrame);
+    EXPECT_FALSE(game.Sees(kPraise));
+    game.Wait(kFrame);
+    EXPECT_TRUE(game.Sees(kPraise));
+}
+
+TEST_F(Words, AHintWithNothingLeftCompletesTheLevelAtOnce) {
+    game.Spell("HOW");
+    game.Wait(1s);
+    game.Hint(2);
+    game.Wait(3s);
+    game.Hint(2);
+    game.Wait(0.5s);
+    EXPECT_TRUE(game.Sees(kPraise));
+}
+
+TEST_F(Words, AWordIsNewUnlessHintsHaveRevealedAllOfIt) {
+    game.Hint(4);
+    game.Wait(3s);
+    game.Spell("HOW");
+    game.Wait(1s);
+    EXPECT_EQ(game.Bursts(), 0U);
+    game.Spell("WHO");
+    game.Wait(0.5s);
+    EXPECT_EQ(game.Bursts(), 3U);
+}
+
+TEST_F(Words, TheBoxPopEndsAtFullSizeAndTheLetterPopLeavesItsBoxAlone) {
+    game.Open(kWords, 31);
+    game.Spell("FACT");
+    EXPECT_FLOAT_EQ(game.FontSizeOf("FACT"), 70 * 0.8F);
+    game.Wait(1.1s);
+    EXPECT_NEAR(game.ScaleOf("Box_", 3), 1, 0.001);
+    EXPECT_NEAR(game.ScaleOf("Box_", 4), 0.8, 0.001);
+
+    game.Open(kAnimals);
+    game.Spell("DOG");
+    EXPECT_EQ(game.FontSizeOf("DOG"), 60);
+    game.Wait(0.75s);
+    EXPECT_NEAR(game.ScaleOf("Box_"), 0.85, 0.001);
+    EXPECT_NEAR(game.FontSizeOf("D"), 65 * 0.85 * 0.48, 0.01);
+    game.Wait(0.35s);
+    EXPECT_NEAR(game.FontSizeOf("D"), 65 * 0.85, 0.01);
+    EXPECT_EQ(game.Boxes(), "DOG...");
+}
+
+// A quick player sets timelines running side by side.
+
+TEST_F(Words, AnEarlierLettersResetDoesNotCostTheReward) {
+    game.Spell("HOW");
+    game.Wait(1.8s);
+    game.Spell("WHO");  // The first word's reset comes before this one's bursts.
+    game.Wait(0.5s);
+    EXPECT_EQ(game.Coins(), 5);
+}
+
+TEST_F(Words, ACompletedLevelPaysOnceAndIsPraisedOnce) {
+    for (const bool byHint : {true, false}) {
+        game.Open(kWords);
+        const std::int32_t coins = game.Coins();
+        game.Spell("HOW");
+        game.Wait(3s);
+        game.Spell("WHO");
+        game.Wait(1.2s);
+        byHint ? game.Tap(kHintButton) : game.Spell("HOW");
+        game.Wait(1.3s);
+        for (int frame = 0; frame < 149; ++frame) {
+            ASSERT_EQ(game.ScaleOf(kPraise), 1);
+            ASSERT_EQ(game.Bursts(), 0U);
+            game.Wait(kFrame);
+        }
+        game.Wait(10s);
+        EXPECT_EQ(game.Coins(), coins + 5);
+        EXPECT_EQ(Level_Index, 2);
+    }
+}
+
+TEST_F(Words, ADelayedResetLeavesTheTraceUnderTheFingerAlone) {
+    for (const bool afterHint : {true, false}) {
+        game.Open(kWords);
+        afterHint ? game.Tap(kHintButton) : game.Spell("HOW");
+        game.Wait(1.5s);
+        game.Trace("WH");
+        game.Wait(1s);
+        EXPECT_EQ(game.PathColors().size(), 2U);
+        game.Spell("O");
+        game.Wait(1s);
+        EXPECT_THAT(game.Boxes(), testing::EndsWith("WHO"));
+    }
+}
+
+TEST_F(Words, ADelayedResetStillCompletesTheLevelUnderATrace) {
+    game.Hint(6);
+    game.Trace("WH");
+    game.Wait(2.5s);
+    EXPECT_TRUE(game.Sees(kPraise));
+}
+
+TEST_F(Words, ATraceRightAfterAWordFoundAgainStartsAfresh) {
+    game.Spell("HOW");
+    game.Wait(3s);
+    game.Spell("HOW");
+    game.Trace("W");
+    EXPECT_EQ(game.TracedWord(), "W");
+    EXPECT_THAT(game.PathColors(), ElementsAre(kWhite));
+    game.Spell("HO");
+    game.Wait(0.5s);
+    EXPECT_EQ(game.Boxes(), "HOWWHO");
+}
+
+TEST_F(Words, ATraceWhoseFingerLiftedUnheardIsNotCarriedOn) {
+    game.Trace("HO");
+    game.Finger(TouchPhase::kBegan, {320, 360}, 1);  // A second finger shuffles.
+    game.Finger(TouchPhase::kEnded, {320, 360}, 1);
+    game.Lift();
+    EXPECT_THAT(game.PathColors(), IsEmpty());
+    game.Wait(1s);
+    game.Trace("WHO");
+    EXPECT_EQ(game.TracedWord(), "WHO");
+}
+
+TEST_F(Words, TheTraceAfterAFoundWordIsWhiteAgain) {
+    game.Spell("HOW");
+    game.Wait(3s);
+    game.Spell("OWH");
+    EXPECT_THAT(game.PathColors(), ElementsAre(kWhite, kWhite, kWhite));
+}
+
+TEST(Coins, StopAtTheMostThatCanBeStored) {
+    Game game(kDesignSize, "Coin=2147483645\nIsOpenHelp=1\n");
+    game.Open(kWords);
+    game.Hint(6);
+    EXPECT_EQ(game.Coins(), 2147483647);
+    EXPECT_THAT(game.All<DrawnText>(), Contains(testing::Field(&DrawnText::text, "2147483647")));
+}
+
+}  // namespace
+}  // namespace lexipond

@@ -99,7 +99,7 @@ void Wheel::Rotate() {
         letterTiles[tile]->Run(flight);
         tileHitAreas[tile]->Run(flight);
     }
-    wheelRotation = wheelRotation % tileCount + 1;
+    wheelRotation = wheelRotation < tileCount ? wheelRotation + 1 : 1;
 }
 
 bool Wheel::SwallowsTap() const {

@@ -5,20 +5,25 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
-#include <utility>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace lexipond {
 namespace {
 
 constexpr int kLargeImagePixels = 512 * 1024;
 
+void* RowOf(const SDL_Surface& surface, int y) {
+    return static_cast<std::byte*>(surface.pixels) + std::ptrdiff_t{surface.pitch} * y;
+}
+
 // Smooth scaling mixes each pixel with its neighbours, clear ones too, and clear pixels are mostly
 // black. So a clear pixel takes the colour of a visible neighbour, and edges get no dark fringe.
 void BleedIntoClearPixels(SDL_Surface& rgba) {
     const auto row = [&](int y) {
-        std::byte* const start = static_cast<std::byte*>(rgba.pixels) +
-                                 std::ptrdiff_t{rgba.pitch} * std::clamp(y, 0, rgba.h - 1);
-        return reinterpret_cast<SDL_Color*>(start);
+        return static_cast<SDL_Color*>(RowOf(rgba, std::clamp(y, 0, rgba.h - 1)));
     };
     for (int y = 0; y < rgba.h; ++y) {
         const SDL_Color* const above = row(y - 1);
@@ -62,6 +67,28 @@ SDL_Surface* LoadImage(SDL_RWops* source) {
     return IMG_Load_RW(file.get(), SDL_FALSE);
 }
 
+// Band by band, so that a full-screen image is never in memory a third time while it is converted.
+SdlPtr<SDL_Texture> Upload(SDL_Renderer& renderer, const SDL_Surface& surface,
+                           std::string_view failure) {
+    constexpr int kBandHeight = 32;
+    constexpr SDL_PixelFormatEnum kFormat = SDL_PIXELFORMAT_ARGB8888;
+    auto texture =
+        Own(SDL_CreateTexture(&renderer, kFormat, SDL_TEXTUREACCESS_STATIC, surface.w, surface.h),
+            failure);
+    const auto band =
+        Own(SDL_CreateRGBSurfaceWithFormat(0, surface.w, kBandHeight, 32, kFormat), failure);
+    for (int top = 0; top < surface.h; top += kBandHeight) {
+        const SDL_Rect area{0, top, surface.w, std::min(kBandHeight, surface.h - top)};
+        if (SDL_ConvertPixels(area.w, area.h, surface.format->format, RowOf(surface, top),
+                              surface.pitch, kFormat, band->pixels, band->pitch) != 0 ||
+            SDL_UpdateTexture(texture.get(), &area, band->pixels, band->pitch) != 0) {
+            ThrowSdlError(failure);
+        }
+    }
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
 bool Shows(const DrawList& frame, const TextureRef& texture) {
     return std::ranges::any_of(frame, [&](const Drawn& drawn) {
         const auto* image = std::get_if<DrawnImage>(&drawn);
@@ -70,6 +97,15 @@ bool Shows(const DrawList& frame, const TextureRef& texture) {
 }
 
 }  // namespace
+
+ImageCache::ImageCache(SDL_Renderer& renderer, const AssetFiles& assets)
+    : renderer(renderer), assets(assets) {
+#ifdef __GLIBC__
+    // Left to itself, this allocator learns to keep image-sized blocks on its heap and never gives
+    // them back, which costs some 35 MB after a few screens.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
 
 const ImageCache::Image& ImageCache::Get(const TextureRef& texture) {
     auto found = images.find(texture);
@@ -99,11 +135,8 @@ ImageCache::Image ImageCache::Decode(const Texture& texture) const {
         }
         BleedIntoClearPixels(*surface);
     }
-
-    SdlPtr<SDL_Texture> pixels =
-        Own(SDL_CreateTextureFromSurface(&renderer, surface.get()), failure);
-    SDL_SetTextureScaleMode(pixels.get(), SDL_ScaleModeLinear);
-    return {std::move(pixels), opaque, surface->w * surface->h > kLargeImagePixels};
+    return {Upload(renderer, *surface, failure), opaque,
+            surface->w * surface->h > kLargeImagePixels};
 }
 
 }  // namespace lexipond

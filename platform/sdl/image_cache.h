@@ -18,8 +18,7 @@ public:
         bool large = false;
     };
 
-    ImageCache(SDL_Renderer& renderer, const AssetFiles& assets)
-        : renderer(renderer), assets(assets) {}
+    ImageCache(SDL_Renderer& renderer, const AssetFiles& assets);
 
     const Image& Get(const TextureRef& texture);
 

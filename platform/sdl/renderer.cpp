@@ -54,6 +54,9 @@ void Renderer::Draw(const DrawList& frame, Vec2 pictureSize) {
 
     SDL_RenderSetViewport(renderer.get(), &viewport);
     SDL_RenderClear(renderer.get());
+    // A driver holds on to the last frame's textures until it starts on the next. It should let go
+    // of them before any new image is decoded.
+    SDL_RenderFlush(renderer.get());
     for (const Drawn& drawn : frame) {
         std::visit([this](const auto& item) { Paint(item); }, drawn);
     }

@@ -1,4 +1,4 @@
-// SDL's own events, into the real loop on an offscreen window.
+// SDL's own events, into the real loop on a window that is never seen.
 #include "app/start_up.h"
 #include "platform/sdl/sdl_game.h"
 #include "tests/support/game.h"
@@ -10,8 +10,7 @@ namespace {
 class Loop : public testing::Test {
 protected:
     Loop() {
-        Window::UseOffscreenDriver();
-        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         folder.Write("settings", "IsOpenHelp=1\n");
         StartUpHook();

@@ -40,12 +40,16 @@ struct Palette : TempFolder {
     }
 };
 
-class Rendering : public testing::TestWithParam<const char*> {
+class Rendering : public testing::TestWithParam<std::string> {
 protected:
-    Rendering() {
-        Window::UseOffscreenDriver();
-        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, GetParam(), SDL_HINT_OVERRIDE);
+    // The dummy driver has no acceleration to offer, so the game must fall back on software.
+    void SetUp() override {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER,
+                                GetParam() == "opengl" ? "offscreen" : "dummy", SDL_HINT_OVERRIDE);
         window.emplace(assets, Vec2{kSide, kSide}).Open("test", {8, 8, 8, 8, 24, 8, 0});
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(SDL_GetRenderer(&window->Handle()), &info);
+        ASSERT_EQ(info.name, GetParam());
     }
 
     void Draw(const DrawList& frame) { shot = window->Capture(frame); }

@@ -110,5 +110,5 @@ def frame(index):
         on_board(_touch(*step.finger)) if step.finger else "")
 
 
-PICTURES = [Picture(f"Simulator1_{index + 1}.png", 760, 1120, partial(frame, index), density=1.25)
+PICTURES = [Picture(f"Simulator1_{index + 1}.png", 760, 1120, partial(frame, index), density=1.5)
             for index in range(len(_STEPS))]

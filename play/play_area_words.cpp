@@ -27,7 +27,7 @@ void PlayArea::TouchesMoved(Touches touches) {
     const Vec2 finger = ToNodeSpace(touches.front().location);
     wheel.MoveFingerMarker(finger);
     if (!popupBackdrop.IsVisible()) {
-        // A finger that came down under the touch lock starts its trace here.
+        // A finger that was already down when the last trace ended starts a new one here.
         trace.WipeIfFinished();
         trace.Extend(finger);
     }

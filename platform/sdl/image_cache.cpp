@@ -6,10 +6,6 @@
 #include <cstddef>
 #include <string>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace lexipond {
 namespace {
 
@@ -97,15 +93,6 @@ bool Shows(const DrawList& frame, const TextureRef& texture) {
 }
 
 }  // namespace
-
-ImageCache::ImageCache(SDL_Renderer& renderer, const AssetFiles& assets)
-    : renderer(renderer), assets(assets) {
-#ifdef __GLIBC__
-    // Left to itself, this allocator learns to keep image-sized blocks on its heap and never gives
-    // them back, which costs some 35 MB after a few screens.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
-}
 
 const ImageCache::Image& ImageCache::Get(const TextureRef& texture) {
     auto found = images.find(texture);

@@ -18,7 +18,8 @@ public:
         bool large = false;
     };
 
-    ImageCache(SDL_Renderer& renderer, const AssetFiles& assets);
+    ImageCache(SDL_Renderer& renderer, const AssetFiles& assets)
+        : renderer(renderer), assets(assets) {}
 
     const Image& Get(const TextureRef& texture);
 

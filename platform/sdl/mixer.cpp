@@ -28,6 +28,9 @@ Mixer::Mixer(const AssetFiles& assets) : assets(assets) {
             Mix_CloseAudio();
             Mix_Quit();
         });
+    } else {
+        // Or it would go on looking for devices.
+        driver.reset();
     }
 }
 

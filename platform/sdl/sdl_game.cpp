@@ -2,6 +2,10 @@
 
 #include <random>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace lexipond {
 namespace {
 
@@ -18,6 +22,12 @@ SdlGame::SdlGame(Application& application, const Options& options)
       mixer(assets),
       settingsFile(options.settingsFile ? *options.settingsFile : DefaultSettingsFile()),
       director({window, assets, mixer, settingsFile}, std::random_device()()),
-      loop(director, application, window) {}
+      loop(director, application, window) {
+#ifdef __GLIBC__
+    // Left to itself, this allocator learns to keep image-sized blocks on its heap and never gives
+    // them back, which costs some 35 MB after a few screens.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+#endif
+}
 
 }  // namespace lexipond

@@ -254,6 +254,14 @@ TEST_F(Words, ATraceRightAfterAWordFoundAgainStartsAfresh) {
     EXPECT_EQ(game.Boxes(), "HOWWHO");
 }
 
+TEST_F(Words, AFingerThatWasAlreadyDownStartsAfreshToo) {
+    game.Hint(3);
+    game.Finger(TouchPhase::kBegan, {320, 100}, 1);
+    game.Spell("HOW");
+    game.Finger(TouchPhase::kMoved, {320, 485}, 1);
+    EXPECT_EQ(game.TracedWord(), "W");
+}
+
 TEST_F(Words, ATraceWhoseFingerLiftedUnheardIsNotCarriedOn) {
     game.Trace("HO");
     game.Finger(TouchPhase::kBegan, {320, 360}, 1);  // A second finger shuffles.

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 namespace lexipond {
 namespace {
 
 constexpr int kLargeImagePixels = 512 * 1024;
+constexpr SDL_PixelFormatEnum kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
 void* RowOf(const SDL_Surface& surface, int y) {
     return static_cast<std::byte*>(surface.pixels) + std::ptrdiff_t{surface.pitch} * y;
@@ -64,25 +66,18 @@ SDL_Surface* LoadImage(SDL_RWops* source) {
 }
 
 // Band by band, so that a full-screen image is never in memory a third time while it is converted.
-SdlPtr<SDL_Texture> Upload(SDL_Renderer& renderer, const SDL_Surface& surface,
-                           std::string_view failure) {
+void Upload(const SDL_Surface& surface, SDL_Texture& texture, std::string_view failure) {
     constexpr int kBandHeight = 32;
-    constexpr SDL_PixelFormatEnum kFormat = SDL_PIXELFORMAT_ARGB8888;
-    auto texture =
-        Own(SDL_CreateTexture(&renderer, kFormat, SDL_TEXTUREACCESS_STATIC, surface.w, surface.h),
-            failure);
     const auto band =
-        Own(SDL_CreateRGBSurfaceWithFormat(0, surface.w, kBandHeight, 32, kFormat), failure);
+        Own(SDL_CreateRGBSurfaceWithFormat(0, surface.w, kBandHeight, 32, kTextureFormat), failure);
     for (int top = 0; top < surface.h; top += kBandHeight) {
         const SDL_Rect area{0, top, surface.w, std::min(kBandHeight, surface.h - top)};
         if (SDL_ConvertPixels(area.w, area.h, surface.format->format, RowOf(surface, top),
-                              surface.pitch, kFormat, band->pixels, band->pitch) != 0 ||
-            SDL_UpdateTexture(texture.get(), &area, band->pixels, band->pitch) != 0) {
+                              surface.pitch, kTextureFormat, band->pixels, band->pitch) != 0 ||
+            SDL_UpdateTexture(&texture, &area, band->pixels, band->pitch) != 0) {
             ThrowSdlError(failure);
         }
     }
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return texture;
 }
 
 bool Shows(const DrawList& frame, const TextureRef& texture) {
@@ -103,13 +98,17 @@ const ImageCache::Image& ImageCache::Get(const TextureRef& texture) {
 }
 
 void ImageCache::TrimFor(const DrawList& frame) {
-    std::erase_if(images, [&](const auto& entry) {
-        const auto& [texture, image] = entry;
-        return texture.expired() || (image.large && !Shows(frame, texture.lock()));
-    });
+    spares.clear();
+    for (auto& [texture, image] : images) {
+        if (image.large && !Shows(frame, texture.lock())) {
+            spares.push_back(std::move(image.pixels));
+        }
+    }
+    std::erase_if(images,
+                  [](const auto& entry) { return entry.first.expired() || !entry.second.pixels; });
 }
 
-ImageCache::Image ImageCache::Decode(const Texture& texture) const {
+ImageCache::Image ImageCache::Decode(const Texture& texture) {
     const std::string failure = "cannot load " + texture.file;
     SdlPtr<SDL_Surface> surface = assets.Load(texture.file, LoadImage);
 
@@ -122,8 +121,24 @@ ImageCache::Image ImageCache::Decode(const Texture& texture) const {
         }
         BleedIntoClearPixels(*surface);
     }
-    return {Upload(renderer, *surface, failure), opaque,
-            surface->w * surface->h > kLargeImagePixels};
+    SdlPtr<SDL_Texture> pixels = SpareOrNew(surface->w, surface->h, failure);
+    Upload(*surface, *pixels, failure);
+    return {std::move(pixels), opaque, surface->w * surface->h > kLargeImagePixels};
+}
+
+SdlPtr<SDL_Texture> ImageCache::SpareOrNew(int width, int height, std::string_view failure) {
+    for (SdlPtr<SDL_Texture>& spare : spares) {
+        SDL_Point size{};
+        if (spare && SDL_QueryTexture(spare.get(), nullptr, nullptr, &size.x, &size.y) == 0 &&
+            size.x == width && size.y == height) {
+            return std::move(spare);
+        }
+    }
+    auto texture =
+        Own(SDL_CreateTexture(&renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC, width, height),
+            failure);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
 }
 
 }  // namespace lexipond

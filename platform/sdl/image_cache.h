@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "engine/draw_list.h"
 #include "platform/sdl/asset_files.h"
@@ -28,11 +30,16 @@ public:
     void TrimFor(const DrawList& frame);
 
 private:
-    Image Decode(const Texture& texture) const;
+    Image Decode(const Texture& texture);
+    SdlPtr<SDL_Texture> SpareOrNew(int width, int height, std::string_view failure);
 
     SDL_Renderer& renderer;
     const AssetFiles& assets;
     std::map<std::weak_ptr<const Texture>, Image, std::owner_less<>> images;
+
+    // The large images that the last trim let go. One background or help frame mostly follows
+    // another, and painting over it is quicker than asking the system for fresh memory.
+    std::vector<SdlPtr<SDL_Texture>> spares;
 };
 
 }  // namespace lexipond

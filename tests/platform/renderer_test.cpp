@@ -3,6 +3,7 @@
 
 #include <array>
 #include <set>
+#include <tuple>
 
 #include "platform/sdl/window.h"
 #include "tests/support/matchers.h"
@@ -24,14 +25,14 @@ struct Palette : TempFolder {
     }
 
     // An image of four plain quarters, top row first.
-    TextureRef Image(const std::string& file, const std::array<Color, 4>& quarters) const {
-        constexpr int kHalf = 8;
+    TextureRef Image(const std::string& file, const std::array<Color, 4>& quarters,
+                     int side = 16) const {
+        const int half = side / 2;
         const auto surface =
-            Own(SDL_CreateRGBSurfaceWithFormat(0, 2 * kHalf, 2 * kHalf, 32, SDL_PIXELFORMAT_RGBA32),
-                file);
+            Own(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32), file);
         int index = 0;
         for (const auto& [r, g, b, a] : quarters) {
-            const SDL_Rect quarter{index % 2 * kHalf, index / 2 * kHalf, kHalf, kHalf};
+            const SDL_Rect quarter{index % 2 * half, index / 2 * half, half, half};
             SDL_FillRect(surface.get(), &quarter, SDL_MapRGBA(surface->format, r, g, b, a));
             ++index;
         }
@@ -107,6 +108,20 @@ TEST_P(Rendering, PixelsAreDecodedOnlyWhenFirstSeen) {
     image.box = whole;
     EXPECT_THAT([&] { Draw({image}); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("broken.png")));
+}
+
+TEST_P(Rendering, NothingOfALargeImageShowsInTheOneThatFollows) {
+    const TextureRef first = palette.Image("first.png", {kRed, kRed, kRed, kRed}, 800);
+    const TextureRef twin = palette.Image("twin.png", {kClear, kBlue, kBlue, kBlue}, 800);
+    const TextureRef smaller = palette.Image("smaller.png", {kBlue, kBlue, kBlue, kWhite}, 740);
+    for (const auto& [texture, topLeft, bottomRight] : {std::tuple{first, kRed, kRed},
+                                                        {twin, kBlack, kBlue},
+                                                        {smaller, kBlue, kWhite},
+                                                        {first, kRed, kRed}}) {
+        Draw({DrawnImage{texture, whole, kWhite}});
+        EXPECT_EQ(Pixel(1, 198), topLeft) << texture->file;
+        EXPECT_EQ(Pixel(198, 1), bottomRight) << texture->file;
+    }
 }
 
 TEST_P(Rendering, SegmentsHaveRoundCapsAndSoftRims) {

@@ -1,16 +1,18 @@
 // Measures the game beside its floor, in a real window. Only the ratios mean anything.
+#include <array>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <thread>
 
 #include "app/play_state.h"
+#include "app/scene_manager.h"
 #include "app/screen.h"
 #include "app/start_up.h"
 #include "platform/sdl/sdl_game.h"
 #include "tools/bench/bare_sdl.h"
 #include "tools/bench/measure.h"
-#include "tools/headless/player.h"
+#include "tools/headless/headless_game.h"
 
 namespace lexipond {
 namespace {
@@ -147,21 +149,43 @@ void PeakMemory(benchmark::State& state) {
     }
 }
 
+// The game tunes its process's allocator, so the floor has a process of its own.
 void NextLevel(benchmark::State& state) {
-    BenchGame bench;
-    bench.Open("Level_Other", 1);
+    using Times = std::array<double, 8>;
     Comparison comparison(state);
     while (state.KeepRunning()) {
-        bench.FinishLevel();
-        const Stopwatch game;
-        bench.Step();
-        bench.TimeFrame();
-        const double gameSeconds = game.Seconds();
-
-        const std::vector<DrawnImage> images = bench.player.Images();
-        const Stopwatch floor;
-        BareImages(bench.Renderer(), images).DrawAndPresent();
-        comparison.Add(gameSeconds, floor.Seconds());
+        const Times game = InFreshProcess([] {
+            BenchGame bench;
+            bench.Open("Level_Other", 1);
+            Times times{};
+            for (double& time : times) {
+                bench.FinishLevel();
+                const Stopwatch stopwatch;
+                bench.Step();
+                bench.TimeFrame();
+                time = stopwatch.Seconds();
+            }
+            return times;
+        });
+        const Times floor = InFreshProcess([] {
+            const BareWindow bare(kDesignSize);
+            MemoryStorage settings("IsOpenHelp=1\n");
+            HeadlessGame model(kDesignSize, settings);
+            Times times{};
+            Level_Index = 1;
+            for (double& time : times) {
+                SceneManager::OnPlayArea();
+                model.Wait(0.1s);
+                const std::vector<DrawnImage> images = model.Images();
+                const Stopwatch stopwatch;
+                BareImages(*bare.renderer, images).DrawAndPresent();
+                time = stopwatch.Seconds();
+            }
+            return times;
+        });
+        for (std::size_t level = 0; level < game.size(); ++level) {
+            comparison.Add(game[level], floor[level]);
+        }
     }
     comparison.Report();
 }
@@ -261,7 +285,7 @@ void InMilliseconds(benchmark::internal::Benchmark* benchmark) {
 // Those that fork come first, while this process has not yet loaded a graphics driver.
 BENCHMARK(LaunchToFirstFrame)->Iterations(15)->Apply(InMilliseconds);
 BENCHMARK(PeakMemory)->Iterations(1)->Apply(InMilliseconds);
-BENCHMARK(NextLevel)->Iterations(30)->Apply(InMilliseconds);
+BENCHMARK(NextLevel)->Iterations(5)->Apply(InMilliseconds);
 BENCHMARK(MenuWaves)->Iterations(200)->Apply(InMilliseconds);
 BENCHMARK(SixBursts)->Iterations(200)->Apply(InMilliseconds);
 BENCHMARK(FingerMove)->Iterations(100)->Apply(InMilliseconds);

@@ -51,6 +51,38 @@ TEST_P(PlayThrough, StraightStrokesSpellEveryWordAfterAnyNumberOfShuffles) {
     }
 }
 
+// Each row is typed by hand, and a wrong first box or pitch shows only as a lopsided grid.
+TEST(Boxes, StandInOneCentredRowPerWordFromTheTopDown) {
+    Game game({1080, 1920});
+    for (const auto& [category, screen, levels] : kSolutions) {
+        if (category == kWords) {
+            continue;  // Its larger levels set words side by side.
+        }
+        for (const std::string& level : levels) {
+            game.Open(category, static_cast<std::int32_t>(&level - levels.data()) + 1);
+            const std::vector<DrawnImage> boxes = game.Images("Box_");
+            auto box = boxes.begin();
+            float rowAbove = game.view.size.y;
+            for (const std::string& word : WordsOf(level)) {
+                ASSERT_GE(boxes.end() - box, std::ssize(word)) << level;
+                const Rect first = box->box;
+                Rect last = first;
+                for (std::size_t letter = 1; letter < word.size(); ++letter) {
+                    const Rect next = (++box)->box;
+                    EXPECT_EQ(next.Centre().y, first.Centre().y) << word;
+                    EXPECT_GT(next.min.x, last.max.x) << word;
+                    last = next;
+                }
+                ++box;
+                EXPECT_NEAR((first.min.x + last.max.x) / 2, game.view.size.x / 2, 0.01) << word;
+                EXPECT_LT(first.max.y, rowAbove) << word;
+                rowAbove = first.min.y;
+            }
+            EXPECT_EQ(box, boxes.end()) << level;
+        }
+    }
+}
+
 TEST(LevelCounter, IsSharedAndAdvancesOnEveryEntry) {
     struct Case {
         std::int32_t before;

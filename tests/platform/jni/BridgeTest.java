@@ -21,7 +21,10 @@ public final class BridgeTest {
     /** Taps through the menu to a play area and back. True if it arrives. */
     private static native boolean walkThroughTheGame();
 
-    /** Sends all fifteen. True if the thread is attached afterwards. */
+    /**
+     * Sends all fifteen from a thread of its own, which the machine knows already or not. True if
+     * that thread is attached afterwards.
+     */
     private static native boolean sendAll(boolean fromUnknownThread);
 
     /** Sends all fifteen so many times, and returns how many local references that has left. */

@@ -95,13 +95,21 @@ JNIEXPORT jboolean Java_org_lexipond_BridgeTest_walkThroughTheGame(JNIEnv* /*env
     return WalkThroughTheGame() ? JNI_TRUE : JNI_FALSE;
 }
 
+// From a native thread: the thread that calls this runs Java code, and so could not be detached
+// by mistake. A thread that the host attached itself must stay attached.
 JNIEXPORT jboolean Java_org_lexipond_BridgeTest_sendAll(JNIEnv* env, jclass /*test*/,
                                                         jboolean fromUnknownThread) {
+    JavaVM& machine = MachineOf(*env);
     bool attached = false;
-    const auto send = [&attached, &machine = MachineOf(*env)] {
+    std::thread([&machine, &attached, fromUnknownThread] {
+        void* own = nullptr;
+        const bool known =
+            fromUnknownThread == JNI_FALSE && machine.AttachCurrentThread(&own, nullptr) == JNI_OK;
         attached = SendAllAndSeeIfAttached(machine);
-    };
-    fromUnknownThread == JNI_TRUE ? std::thread(send).join() : send();
+        if (known) {
+            machine.DetachCurrentThread();
+        }
+    }).join();
     return attached ? JNI_TRUE : JNI_FALSE;
 }
 

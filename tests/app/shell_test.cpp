@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <initializer_list>
 #include <new>
 
 #include "tests/support/game.h"
@@ -76,6 +78,47 @@ TEST(MainMenu, ItsSmallButtonsSlideInAndAskTheHost) {
     EXPECT_EQ(game.audio.timesEffectsStopped, 2);
     game.Wait(0.2s);
     EXPECT_NEAR(game.ScaleOf("BT_More"), 2 * 0.9, 0.001);
+}
+
+// On a window of another shape than the design, places stretch with the window, pictures keep
+// their shape and backgrounds fill the window.
+TEST(Screens, StretchTheirLayoutToTheWindowButNotTheirPictures) {
+    constexpr Vec2 kWindow{1536, 2048};
+    constexpr Vec2 kScale{kWindow.x / kDesignSize.x, kWindow.y / kDesignSize.y};
+    struct Shown {
+        std::string_view image;
+        Vec2 at;  // In design points.
+        bool fills = false;
+    };
+    Game game(kWindow);
+    const auto expectShown = [&game, kScale](std::initializer_list<Shown> nodes) {
+        for (const Shown& node : nodes) {
+            SCOPED_TRACE(node.image);
+            EXPECT_THAT(game.Centres(node.image), ElementsAre(Near(node.at * kScale)));
+            if (node.fills) {
+                EXPECT_THAT(game.Find(node.image).box.Size(), Near(kWindow));
+            } else {
+                EXPECT_NEAR(game.ScaleOf(node.image), std::min(kScale.x, kScale.y), 0.001);
+            }
+        }
+    };
+
+    expectShown({{"Loddig_BG", kDesignCentre, true}, {"SplashTitle", kDesignCentre}});
+    game.Wait(2.5s + kFrame);
+    expectShown(
+        {{"BG_6", kDesignCentre, true}, {"SplashTitle", {320, 840}}, {"New_Play_BT", {320, 420}}});
+    game.Wait(0.35s);
+    expectShown({{"BT_More", {125, 80}}, {"bt_like", {575, 65}}});
+    game.GoToCategories();
+    expectShown({{"Level_BG", kDesignCentre, true},
+                 {kBackButton, {60, 1075}},
+                 {kAnimals, {170, 900}},
+                 {kFruits, {470, 900}},
+                 {kVegetables, {170, 660}},
+                 {kColors, {470, 660}},
+                 {kVehicles, {170, 420}},
+                 {kBodyParts, {470, 420}},
+                 {kWords, {320, 180}}});
 }
 
 TEST(Navigation, LeadsFromTheMenuToAPlayAreaAndBack) {

@@ -11,7 +11,9 @@ namespace lexipond {
 namespace {
 
 constexpr int kLargeImagePixels = 512 * 1024;
-constexpr SDL_PixelFormatEnum kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+// Images with clear parts keep the decoder's own layout, which needs no conversion on the way up.
+constexpr SDL_PixelFormatEnum kClearFormat = SDL_PIXELFORMAT_RGBA32;
+constexpr SDL_PixelFormatEnum kOpaqueFormat = SDL_PIXELFORMAT_ARGB8888;
 
 void* RowOf(const SDL_Surface& surface, int y) {
     return static_cast<std::byte*>(surface.pixels) + std::ptrdiff_t{surface.pitch} * y;
@@ -33,6 +35,11 @@ void BleedIntoClearPixels(SDL_Surface& rgba) {
             }
             const int left = std::max(x - 1, 0);
             const int right = std::min(x + 1, rgba.w - 1);
+            // Most clear pixels lie in clear surroundings, and one test settles those.
+            if ((here[left].a | here[right].a | above[left].a | above[x].a | above[right].a |
+                 below[left].a | below[x].a | below[right].a) == 0) {
+                continue;
+            }
             for (const SDL_Color& near : {here[left], here[right], above[x], below[x], above[left],
                                           above[right], below[left], below[right]}) {
                 if (near.a != 0) {
@@ -67,13 +74,21 @@ SDL_Surface* LoadImage(SDL_RWops* source) {
 
 // Band by band, so that a full-screen image is never in memory a third time while it is converted.
 void Upload(const SDL_Surface& surface, SDL_Texture& texture, std::string_view failure) {
+    Uint32 format = 0;
+    SDL_QueryTexture(&texture, &format, nullptr, nullptr, nullptr);
+    if (format == surface.format->format) {
+        if (SDL_UpdateTexture(&texture, nullptr, surface.pixels, surface.pitch) != 0) {
+            ThrowSdlError(failure);
+        }
+        return;
+    }
     constexpr int kBandHeight = 32;
     const auto band =
-        Own(SDL_CreateRGBSurfaceWithFormat(0, surface.w, kBandHeight, 32, kTextureFormat), failure);
+        Own(SDL_CreateRGBSurfaceWithFormat(0, surface.w, kBandHeight, 32, format), failure);
     for (int top = 0; top < surface.h; top += kBandHeight) {
         const SDL_Rect area{0, top, surface.w, std::min(kBandHeight, surface.h - top)};
         if (SDL_ConvertPixels(area.w, area.h, surface.format->format, RowOf(surface, top),
-                              surface.pitch, kTextureFormat, band->pixels, band->pitch) != 0 ||
+                              surface.pitch, format, band->pixels, band->pitch) != 0 ||
             SDL_UpdateTexture(&texture, &area, band->pixels, band->pitch) != 0) {
             ThrowSdlError(failure);
         }
@@ -121,22 +136,24 @@ ImageCache::Image ImageCache::Decode(const Texture& texture) {
         }
         BleedIntoClearPixels(*surface);
     }
-    SdlPtr<SDL_Texture> pixels = SpareOrNew(surface->w, surface->h, failure);
+    SdlPtr<SDL_Texture> pixels =
+        SpareOrNew(opaque ? kOpaqueFormat : kClearFormat, surface->w, surface->h, failure);
     Upload(*surface, *pixels, failure);
     return {std::move(pixels), opaque, surface->w * surface->h > kLargeImagePixels};
 }
 
-SdlPtr<SDL_Texture> ImageCache::SpareOrNew(int width, int height, std::string_view failure) {
+SdlPtr<SDL_Texture> ImageCache::SpareOrNew(Uint32 format, int width, int height,
+                                           std::string_view failure) {
     for (SdlPtr<SDL_Texture>& spare : spares) {
+        Uint32 spareFormat = 0;
         SDL_Point size{};
-        if (spare && SDL_QueryTexture(spare.get(), nullptr, nullptr, &size.x, &size.y) == 0 &&
-            size.x == width && size.y == height) {
+        if (spare && SDL_QueryTexture(spare.get(), &spareFormat, nullptr, &size.x, &size.y) == 0 &&
+            spareFormat == format && size.x == width && size.y == height) {
             return std::move(spare);
         }
     }
     auto texture =
-        Own(SDL_CreateTexture(&renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC, width, height),
-            failure);
+        Own(SDL_CreateTexture(&renderer, format, SDL_TEXTUREACCESS_STATIC, width, height), failure);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
 }

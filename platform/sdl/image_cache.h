@@ -31,7 +31,7 @@ public:
 
 private:
     Image Decode(const Texture& texture);
-    SdlPtr<SDL_Texture> SpareOrNew(int width, int height, std::string_view failure);
+    SdlPtr<SDL_Texture> SpareOrNew(Uint32 format, int width, int height, std::string_view failure);
 
     SDL_Renderer& renderer;
     const AssetFiles& assets;

@@ -83,15 +83,15 @@ TEST(MainMenu, ItsSmallButtonsSlideInAndAskTheHost) {
 // On a window of another shape than the design, places stretch with the window, pictures keep
 // their shape and backgrounds fill the window.
 TEST(Screens, StretchTheirLayoutToTheWindowButNotTheirPictures) {
-    constexpr Vec2 kWindow{1536, 2048};
-    constexpr Vec2 kScale{kWindow.x / kDesignSize.x, kWindow.y / kDesignSize.y};
+    static constexpr Vec2 kWindow{1536, 2048};
+    static constexpr Vec2 kScale{kWindow.x / kDesignSize.x, kWindow.y / kDesignSize.y};
     struct Shown {
         std::string_view image;
         Vec2 at;  // In design points.
         bool fills = false;
     };
     Game game(kWindow);
-    const auto expectShown = [&game, kScale](std::initializer_list<Shown> nodes) {
+    const auto expectShown = [&game](std::initializer_list<Shown> nodes) {
         for (const Shown& node : nodes) {
             SCOPED_TRACE(node.image);
             EXPECT_THAT(game.Centres(node.image), ElementsAre(Near(node.at * kScale)));

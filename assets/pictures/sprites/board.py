@@ -1,5 +1,7 @@
 """The pieces of the play area: letter tiles, the spelling bar and the wheel."""
 
+import math
+
 from figures import frog
 from kit.palette import CREAM, DEEP, LIME, PINK, POOL, TRIM, WHITE, darker, lighter, mix
 from kit.picture import Picture
@@ -12,6 +14,8 @@ from sprites.boxes import framed_well
 
 _PAD = "#116257"
 _NOTCH_ANGLE = 207
+_NOTCH_DEPTH = 24
+_NOTCH_HALF_ANGLE = math.radians(30)
 
 
 def spelling_bar():
@@ -38,11 +42,37 @@ def _pad_edge(degrees, inset=0):
     return across * reach * (238 - inset), down * reach * ((206 if down > 0 else 192) - inset)
 
 
+def _notch_frame(inset):
+    """The rim point at the notch, the rim's direction there and the direction into the pad."""
+    here, ahead = _pad_edge(_NOTCH_ANGLE, inset), _pad_edge(_NOTCH_ANGLE + 0.01, inset)
+    length = math.dist(here, ahead)
+    along = [(b - a) / length for a, b in zip(here, ahead)]
+    into = [-along[1], along[0]]  # The rim runs clockwise on screen, so the pad is on its left.
+    return here, along, into
+
+
+def _rim_angle(inset, offset):
+    """The angle of the rim point that stands `offset` points along the rim from the notch."""
+    here, along, _ = _notch_frame(inset)
+    angle = _NOTCH_ANGLE
+    for _ in range(8):
+        point = _pad_edge(angle, inset)
+        reached = sum((p - h) * a for p, h, a in zip(point, here, along))
+        angle += (offset - reached) / (math.dist(_pad_edge(angle + 0.01, inset), point) / 0.01)
+    return angle
+
+
 def _pad_shape(inset):
-    gap = 2.2 + inset * 0.22
-    rim = [_pad_edge(_NOTCH_ANGLE + gap + step * (360 - 2 * gap) / 84, inset)
-           for step in range(85)]
-    return f"{curve(rim)}L{pair(_pad_edge(_NOTCH_ANGLE, 29 + inset * 1.3))}Z"
+    """The pad, shrunk by `inset`. The notch is a V square to the rim whose sides move in with the
+    rim, so that the band between two insets runs round the notch at one width."""
+    here, _, into = _notch_frame(inset)
+    band = math.dist(here, _pad_edge(_NOTCH_ANGLE))
+    depth = _NOTCH_DEPTH + band / math.sin(_NOTCH_HALF_ANGLE) - band
+    half_width = depth * math.tan(_NOTCH_HALF_ANGLE)
+    start, end = _rim_angle(inset, half_width), _rim_angle(inset, -half_width) + 360
+    rim = [_pad_edge(start + step * (end - start) / 84, inset) for step in range(85)]
+    tip = [h + depth * i for h, i in zip(here, into)]
+    return f"{curve(rim)}L{pair(tip)}Z"
 
 
 def wheel():

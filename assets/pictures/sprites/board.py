@@ -19,8 +19,9 @@ _NOTCH_HALF_ANGLE = math.radians(30)
 
 
 def spelling_bar():
+    # Faint, since the letters of a long word stand on them.
     ripples = stroke("M-150,20q15,-6 30,0t30,0M90,-12q15,-6 30,0t30,0M-30,12q15,-6 30,0t30,0",
-                     WHITE, 2, 0.1)
+                     WHITE, 2, 0.06)
     return framed_well(369, 69, 24, "#ffe9b0", POOL, 4, ripples,
                         fill("M-190,18Q-95,6 0,20T190,18V44H-190Z", WHITE, 0.06))
 

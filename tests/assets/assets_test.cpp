@@ -1,5 +1,7 @@
 #include <SDL_image.h>
 
+#include <span>
+
 #include "engine/particle_system.h"
 #include "platform/sdl/mixer.h"
 #include "tests/support/matchers.h"
@@ -70,6 +72,47 @@ TEST(Assets, HaveTheSizesOnWhichPlayDepends) {
     AssetFiles assets;
     for (const auto& [image, size] : sizes) {
         EXPECT_EQ(assets.ImageSize(image), size) << image;
+    }
+}
+
+// The width and height, in pixels, of what an image draws, however faintly.
+Vec2 DrawnSize(SDL_Surface& image) {
+    const auto pixels =
+        Own(SDL_ConvertSurfaceFormat(&image, SDL_PIXELFORMAT_RGBA32, 0), "convert the image");
+    Vec2 least{static_cast<float>(pixels->w), static_cast<float>(pixels->h)};
+    Vec2 most{-1, -1};
+    const std::span bytes(
+        static_cast<const Uint8*>(pixels->pixels),
+        static_cast<std::size_t>(pixels->pitch) * static_cast<std::size_t>(pixels->h));
+    const auto pitch = static_cast<std::size_t>(pixels->pitch);
+    for (int y = 0; y < pixels->h; ++y) {
+        for (int x = 0; x < pixels->w; ++x) {
+            const std::size_t alpha =
+                static_cast<std::size_t>(y) * pitch + 4 * static_cast<std::size_t>(x) + 3;
+            if (bytes[alpha] != 0) {
+                const Vec2 at{static_cast<float>(x), static_cast<float>(y)};
+                least = {std::min(least.x, at.x), std::min(least.y, at.y)};
+                most = {std::max(most.x, at.x), std::max(most.y, at.y)};
+            }
+        }
+    }
+    return most - least + Vec2{1, 1};
+}
+
+// Revealed boxes grow to full size 90 points apart: everything that a box draws, its shadow too,
+// must leave a gap to the next.
+TEST(Assets, ABoxDrawsNothingOutsideTheMiddle88Points) {
+    const SdlService sdl(SDL_Quit);
+    AssetFiles assets;
+    for (int theme = 1; theme <= 6; ++theme) {
+        const std::string image = "Box_" + std::to_string(theme) + ".png";
+        const auto pixels =
+            assets.Load(image, [](SDL_RWops* file) { return IMG_Load_RW(file, SDL_TRUE); });
+        const Vec2 density = Vec2{static_cast<float>(pixels->w), static_cast<float>(pixels->h)} /
+                             assets.ImageSize(image);
+        const Vec2 drawn = DrawnSize(*pixels) / density;
+        EXPECT_LE(drawn.x, 88) << image;
+        EXPECT_LE(drawn.y, 88) << image;
     }
 }
 

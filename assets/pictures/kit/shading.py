@@ -38,8 +38,15 @@ def glow(x, y, rx, ry, colour, opacity=1):
     return fill(ellipse(x, y, rx, ry), radial(*falloff))
 
 
-def shadowed(*parts, drop=3, softness=2, opacity=0.35):
-    shadow = join(element("feGaussianBlur", in_="SourceAlpha", stdDeviation=softness),
+def shadowed(*parts, drop=3, softness=2, opacity=0.35, tuck=0):
+    """A soft shadow below the drawing; `tuck` draws it in at the sides, to keep it in a box."""
+    source = "SourceAlpha"
+    if tuck:
+        source = "tucked"
+        tucking = element("feMorphology", in_="SourceAlpha", operator="erode", radius=tuck,
+                          result=source)
+    shadow = join(tucking if tuck else "",
+                  element("feGaussianBlur", in_=source, stdDeviation=softness),
                   element("feOffset", dy=drop, result="cast"),
                   element("feFlood", flood_color=DEEP, flood_opacity=opacity),
                   element("feComposite", in2="cast", operator="in", result="shadow"),

@@ -11,6 +11,10 @@ from scenery.land import starfish
 from scenery.plants import flower
 
 
+# Revealed boxes stand 90 apart, so a box and its shadow keep within 88 of its 96 points.
+_FRAME = 81
+
+
 def framed_well(width, height, radius, frame, well, border, *markings):
     """A raised frame around a sunken face, which is centred on the origin."""
     hollow = slab(0, 0, width - 2 * border, height - 2 * border, radius - border)
@@ -21,20 +25,23 @@ def framed_well(width, height, radius, frame, well, border, *markings):
 
 
 def _sprig(*colours):
-    return join(place(38, 37, solid(petal(21, 10), colour, depth=1.5, outline=1.2),
-                      stroke("M0,-2V-13", darker(colour, 0.3), 1), turn=turn)
-                for colour, turn in zip(colours, (-4, -88)))
+    leaves = [place(0, 0, solid(petal(21, 10), colour, depth=1.5, outline=1.2),
+                    stroke("M0,-2V-13", darker(colour, 0.3), 1), turn=turn)
+              for colour, turn in zip(colours, (-4, -88))]
+    return place(_FRAME * 0.455, _FRAME * 0.445, leaves)
 
 
 def _snow_cap():
+    """Drawn for a frame 83 wide, and scaled to the one in use."""
     drift = ("M-42,-24Q-43,-43 -22,-43H22Q43,-43 42,-24Q38,-21 35,-29Q29,-36 21,-32Q14,-29 8,-33"
              "Q0,-36 -8,-33Q-15,-29 -22,-33Q-31,-36 -35,-27Q-38,-19 -42,-24Z")
-    return solid(drift, "#f6fcff", depth=2, outline=1, edge="#6f9cd6")
+    return place(0, 0, solid(drift, "#f6fcff", depth=2, outline=1, edge="#6f9cd6"),
+                 scale=_FRAME / 83)
 
 
 def _in_corner(ornament, scale=1):
     """Low down, since a W fills the upper corners."""
-    return place(32, 32, ornament, scale=scale, turn=-14)
+    return place(_FRAME * 0.385, _FRAME * 0.385, ornament, scale=scale, turn=-14)
 
 
 # Each theme's frame, well and ornament. The wells are dark enough to carry white letters.
@@ -52,8 +59,8 @@ def answer_box(theme):
     frame, well, ornament = _LOOKS[theme]
     waves = [fill(f"M-40,{y}Q-20,{y + swell} 0,{y}T40,{y}V44H-40Z", WHITE, 0.05)
              for y, swell in ((16, -9), (26, 8))]
-    return shadowed(framed_well(83, 83, 20, frame, well, 5.5, waves), ornament, drop=1.5,
-                    softness=1)
+    return shadowed(framed_well(_FRAME, _FRAME, 20, frame, well, 5.5, waves), ornament, drop=1.5,
+                    softness=0.8, tuck=1)
 
 
 PICTURES = [Picture(f"Box_{theme}.png", 96, 96, partial(answer_box, theme)) for theme in _LOOKS]

@@ -49,6 +49,15 @@ TEST(Assets, EveryOneThatTheGameLoadsExistsAndDecodes) {
     }
     EXPECT_TRUE(IMG_isJPG(assets.Open("Loddig_BG.jpg").get()));
 
+    const SdlService ttf(TTF_Quit);
+    ASSERT_EQ(TTF_Init(), 0);
+    const auto font = assets.Load(
+        "Arial Bold.ttf", [](SDL_RWops* file) { return TTF_OpenFontRW(file, SDL_TRUE, 65); });
+    EXPECT_STREQ(TTF_FontFaceStyleName(font.get()), "Bold");
+    for (Uint16 letter = 'A'; letter <= 'Z'; ++letter) {
+        EXPECT_NE(TTF_GlyphIsProvided(font.get(), letter), 0) << static_cast<char>(letter);
+    }
+
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     Mixer mixer(assets);
     mixer.PlayMusic("MainSound.mp3");

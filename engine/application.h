@@ -22,7 +22,8 @@ public:
     virtual GlAttributes GlContextAttributes() const = 0;
 
 private:
-    static inline std::unique_ptr<Application> installed;
+    // Defined in the library alone, so that a library that a host opens beside it finds this one.
+    static std::unique_ptr<Application> installed;
 };
 
 }  // namespace lexipond

@@ -16,7 +16,8 @@ public:
     virtual void LogDebug(const char* tag, const char* text) = 0;
 
 private:
-    static inline Host* installed = nullptr;
+    // Defined in the library alone, as the application is.
+    static Host* installed;
 };
 
 }  // namespace lexipond

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <fstream>
 #include <iostream>
+#include <string>
 #include <system_error>
 
 #include "platform/posix/file_descriptor.h"
@@ -40,7 +41,8 @@ void Replace(const fs::path& path, std::string_view text) {
     }
     fs::create_directories(target.parent_path());
 
-    const fs::path temporary = fs::path(target) += ".new";
+    // A name of this process's own, for two copies of the game may be storing at once.
+    const fs::path temporary = fs::path(target) += ".new-" + std::to_string(getpid());
     WriteAndSync(temporary, text);
     fs::rename(temporary, target);
 

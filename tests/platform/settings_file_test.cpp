@@ -88,5 +88,34 @@ TEST(SettingsFile, HoldsTheOldValueOrTheNewWheneverItsWriterIsKilled) {
     }
 }
 
+// Two copies of the game may run at once, and each stores its own coins.
+TEST(SettingsFile, IsNeverMixedFromTheWritesOfTwoGames) {
+    const TempFolder folder;
+    const fs::path path = folder.path / "settings";
+    const std::array<std::string, 2> texts{"Coin=1\n", "Coin=2222222222\nSoundOn=true\n"};
+
+    std::array<pid_t, 2> writers{};
+    for (std::size_t game = 0; game < writers.size(); ++game) {
+        writers.at(game) = fork();
+        ASSERT_GE(writers.at(game), 0);
+        if (writers.at(game) == 0) {
+            SettingsFile file(path);
+            for (int round = 0; round < 300; ++round) {
+                file.Write(texts.at(game));
+                const std::string stored = folder.Read("settings");
+                if (stored != texts[0] && stored != texts[1]) {
+                    _exit(EXIT_FAILURE);
+                }
+            }
+            _exit(EXIT_SUCCESS);
+        }
+    }
+    for (const pid_t writer : writers) {
+        int status = 0;
+        waitpid(writer, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS);
+    }
+}
+
 }  // namespace
 }  // namespace lexipond

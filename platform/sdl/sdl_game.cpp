@@ -25,8 +25,9 @@ SdlGame::SdlGame(Application& application, const Options& options)
       loop(director, application, window) {
 #ifdef __GLIBC__
     // Left to itself, this allocator learns to keep image-sized blocks on its heap and never gives
-    // them back, which costs some 35 MB after a few screens.
-    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+    // them back, which costs some 35 MB after a few screens. The category tiles, just under a
+    // megabyte each, are among the blocks that should go back when their screen ends.
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
 #endif
 }
 

@@ -53,6 +53,9 @@ public:
     // Whether the last touch began in the box of this child, be it shown or hidden.
     bool IsHit(const Node& child) const { return child.BoundingBox().Contains(touchPos); }
 
+    // The same for a child that is shown; a hidden one never counts as hit.
+    bool IsShownAndHit(const Node& child) const { return child.IsVisible() && IsHit(child); }
+
 protected:
     Screen();
 

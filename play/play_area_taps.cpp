@@ -78,7 +78,7 @@ void PlayArea::TapBoard() {
     } else if (IsHit(themeButton)) {
         PlayEffect(kButtonSound);
         NextTheme();
-    } else if (IsHit(hintButton) && hintButton.IsVisible()) {
+    } else if (IsShownAndHit(hintButton)) {
         PlayEffect(kButtonSound);
         HintCall_Show();
     } else if (help.IsButtonHit()) {

@@ -55,9 +55,7 @@ public:
     MessagePanel(Screen& screen, Sprite& popupBackdrop);
 
     // A hidden close button must not answer, or it would take the backdrop from under the help.
-    bool IsCloseHit() const {
-        return panelCloseButton.IsVisible() && screen.IsHit(panelCloseButton);
-    }
+    bool IsCloseHit() const { return screen.IsShownAndHit(panelCloseButton); }
     void Close();
 
     // Every hint begins with this.
@@ -81,7 +79,7 @@ public:
 
     void HelpCall();
 
-    bool IsCloseHit() const { return helpCloseButton.IsVisible() && screen.IsHit(helpCloseButton); }
+    bool IsCloseHit() const { return screen.IsShownAndHit(helpCloseButton); }
     void Close();
 
     bool IsButtonHit() const { return screen.IsHit(helpButton); }

@@ -16,7 +16,8 @@ public:
     void Change(std::int32_t amount);
 
 private:
-    // Brings the label up to date with the stored balance.
+    // Brings the label up to date with the stored balance, first storing 0 in place of a negative
+    // or absent one.
     void AddCoin();
 
     Sprite& coinPanel;

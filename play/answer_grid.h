@@ -11,7 +11,8 @@
 
 namespace lexipond {
 
-// The boxes in which the answers appear, one for each slot of the level.
+// The boxes in which the answers appear, one for each slot of the level. A fixed number of boxes
+// is built, and those that the level does not use stay hidden.
 class AnswerGrid {
 public:
     AnswerGrid(Screen& screen, const Category& category, const LevelEntry& level);

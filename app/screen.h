@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <memory>
 #include <new>
+#include <span>
 #include <string_view>
 
 #include "engine/director.h"
@@ -55,6 +57,11 @@ public:
 
     // The same for a child that is shown; a hidden one never counts as hit.
     bool IsShownAndHit(const Node& child) const { return child.IsVisible() && IsHit(child); }
+
+    // Whether any of these children is hit, shown or hidden.
+    bool IsAnyHit(std::span<Sprite* const> children) const {
+        return std::ranges::any_of(children, [this](const Sprite* child) { return IsHit(*child); });
+    }
 
 protected:
     Screen();

@@ -82,8 +82,7 @@ std::optional<std::size_t> AnswerGrid::FirstHiddenSlot() const {
 }
 
 bool AnswerGrid::SwallowsTap() const {
-    return std::ranges::any_of(std::span(answerBoxes).first<kBoxesThatSwallowTaps>(),
-                               [this](const Sprite* box) { return screen.IsHit(*box); });
+    return screen.IsAnyHit(std::span(answerBoxes).first<kBoxesThatSwallowTaps>());
 }
 
 }  // namespace lexipond

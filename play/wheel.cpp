@@ -103,9 +103,8 @@ void Wheel::Rotate() {
 }
 
 bool Wheel::SwallowsTap() const {
-    return std::ranges::any_of(
-        std::span(letterTiles).first(std::min(tileCount, kTilesThatSwallowTaps)),
-        [this](const Sprite* tile) { return screen.IsHit(*tile); });
+    return screen.IsAnyHit(
+        std::span(letterTiles).first(std::min(tileCount, kTilesThatSwallowTaps)));
 }
 
 }  // namespace lexipond

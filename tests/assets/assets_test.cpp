@@ -34,6 +34,16 @@ std::vector<std::string> ImagesOfTheGame() {
     return images;
 }
 
+SdlPtr<SDL_Surface> Decode(const AssetFiles& assets, const std::string& image) {
+    return assets.Load(image, [](SDL_RWops* file) { return IMG_Load_RW(file, SDL_TRUE); });
+}
+
+// Pixels to a design point, across and down.
+Vec2 DensityOf(AssetFiles& assets, const std::string& image, const SDL_Surface& pixels) {
+    return Vec2{static_cast<float>(pixels.w), static_cast<float>(pixels.h)} /
+           assets.ImageSize(image);
+}
+
 TEST(Assets, EveryOneThatTheGameLoadsExistsAndDecodes) {
     const SdlService sdl(SDL_Quit);
     AssetFiles assets;
@@ -41,10 +51,7 @@ TEST(Assets, EveryOneThatTheGameLoadsExistsAndDecodes) {
     std::vector<std::string> images = ImagesOfTheGame();
     images.push_back(assets.LoadParticles("explosion_0.plist").image);
     for (const std::string& image : images) {
-        const auto pixels =
-            assets.Load(image, [](SDL_RWops* file) { return IMG_Load_RW(file, SDL_TRUE); });
-        const Vec2 density = Vec2{static_cast<float>(pixels->w), static_cast<float>(pixels->h)} /
-                             assets.ImageSize(image);
+        const Vec2 density = DensityOf(assets, image, *Decode(assets, image));
         EXPECT_NEAR(density.x, density.y, 0.01) << image;
     }
     EXPECT_TRUE(IMG_isJPG(assets.Open("Loddig_BG.jpg").get()));
@@ -90,10 +97,9 @@ Vec2 DrawnSize(SDL_Surface& image) {
         Own(SDL_ConvertSurfaceFormat(&image, SDL_PIXELFORMAT_RGBA32, 0), "convert the image");
     Vec2 least{static_cast<float>(pixels->w), static_cast<float>(pixels->h)};
     Vec2 most{-1, -1};
-    const std::span bytes(
-        static_cast<const Uint8*>(pixels->pixels),
-        static_cast<std::size_t>(pixels->pitch) * static_cast<std::size_t>(pixels->h));
     const auto pitch = static_cast<std::size_t>(pixels->pitch);
+    const std::span bytes(static_cast<const Uint8*>(pixels->pixels),
+                          pitch * static_cast<std::size_t>(pixels->h));
     for (int y = 0; y < pixels->h; ++y) {
         for (int x = 0; x < pixels->w; ++x) {
             const std::size_t alpha =
@@ -115,11 +121,8 @@ TEST(Assets, ABoxDrawsNothingOutsideTheMiddle88Points) {
     AssetFiles assets;
     for (int theme = 1; theme <= 6; ++theme) {
         const std::string image = "Box_" + std::to_string(theme) + ".png";
-        const auto pixels =
-            assets.Load(image, [](SDL_RWops* file) { return IMG_Load_RW(file, SDL_TRUE); });
-        const Vec2 density = Vec2{static_cast<float>(pixels->w), static_cast<float>(pixels->h)} /
-                             assets.ImageSize(image);
-        const Vec2 drawn = DrawnSize(*pixels) / density;
+        const auto pixels = Decode(assets, image);
+        const Vec2 drawn = DrawnSize(*pixels) / DensityOf(assets, image, *pixels);
         EXPECT_LE(drawn.x, 88) << image;
         EXPECT_LE(drawn.y, 88) << image;
     }

@@ -37,8 +37,11 @@ protected:
                  : SDL_Event{.button = {type, 0, 0, device, button, 0, 1, 0, at.x, at.y}});
     }
 
+    // From the top left too. SDL gives a finger's place as a share of the window, which is of the
+    // design size.
     static void Finger(Uint32 type, Vec2 at, SDL_TouchID device = 1) {
-        Push({.tfinger = {type, 0, device, 0, at.x / 640, at.y / 1136, 0, 0, 1, 0}});
+        const Vec2 share = at / kDesignSize;
+        Push({.tfinger = {type, 0, device, 0, share.x, share.y, 0, 0, 1, 0}});
     }
 
     // An event that means nothing wakes an idle loop.

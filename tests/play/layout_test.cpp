@@ -13,7 +13,7 @@ bool Holds(const Rect& outer, const Rect& inner) {
 class Layout : public testing::TestWithParam<Vec2> {
 protected:
     Vec2 size = GetParam();
-    Vec2 scale = size / Vec2{640, 1136};
+    Vec2 scale = size / kDesignSize;
     float minScale = std::min(scale.x, scale.y);
     Game game{size};
 };

@@ -24,23 +24,29 @@ TILES = {"W": (320, 485), "O": (160, 360), "H": (485, 360)}
 FOOT = (0, 980, WIDTH, HEIGHT)
 BAR = (250, 505, 390, 565)
 
-REFERENCE_WALK = """
+
+def at(point):
+    return f"{point[0]} {point[1]}"
+
+
+# The replay touches the points that the mouse will, so its pictures show what the tests wait for.
+REFERENCE_WALK = f"""
 wait 4
 shot menu.png
-down 320 420
+down {at(PLAY)}
 wait 1
 shot categories.png
-down 320 180
+down {at(WORDS)}
 wait 0.1
 shot help.png
-down 42 1061
+down {at(CLOSE)}
 shot board.png
-move 485 360
+move {at(TILES["H"])}
 shot H.png
-up 485 360
+up {at(TILES["H"])}
 wait 1
-down 320 485
-move 320 485
+down {at(TILES["W"])}
+move {at(TILES["W"])}
 shot W.png
 """
 

@@ -105,9 +105,9 @@ def caption(text, size, edge):
                  _layer(spots, lambda letter: _glyph(letter, WHITE, -1)), scale=size / _EM)
 
 
-def headline(text, width, colours, edge, arch=12):
+def headline(text, width, colours, edge):
     """Bouncing candy letters in a white border, fitted to a width; the colours repeat."""
-    spots, natural_width = _set_letters(text, arch, 2.5)
+    spots, natural_width = _set_letters(text, arch=12, wobble=2.5)
     inks = cycle(colours)
     faces = _layer(spots, lambda letter: _candy_glyph(letter, next(inks)))
     return place(0, 0, _border(spots, "#b9dcea", 11.5, 10), _border(spots, WHITE, 11.5, 6),

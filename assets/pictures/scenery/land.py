@@ -43,12 +43,12 @@ def rock(x, y, scale, colour, snow=None):
                  solid(shape, colour, cover, depth=8, outline=0), scale=scale)
 
 
-def _window(x, y, light):
-    return join(glow(x, y, 20, 20, light, 0.6), fill(slab(x, y, 12, 13, 3), light),
+def _window(x, y):
+    return join(glow(x, y, 20, 20, GOLD, 0.6), fill(slab(x, y, 12, 13, 3), GOLD),
                 stroke(f"M{x},{y - 6}v12M{x - 6},{y}h12", BARK, 1.3))
 
 
-def cottage(x, y, scale, wall, roof, light=GOLD):
+def cottage(x, y, scale, wall, roof):
     return place(
         x, y, glow(0, 1, 62, 9, darker(wall, 0.8), 0.4),
         solid(slab(22, -62, 11, 26, 2), darker(wall, 0.3), outline=0),
@@ -56,8 +56,8 @@ def cottage(x, y, scale, wall, roof, light=GOLD):
               outline=0),
         solid("M-50,-30Q-22,-52 -7,-74Q0,-80 7,-74Q22,-52 50,-30Q46,-22 38,-27Q14,-42 0,-60"
               "Q-14,-42 -38,-27Q-46,-22 -50,-30Z", roof, depth=3, outline=0),
-        fill("M-8,2V-17a8,8 0 0 1 16,0V2Z", BARK), fill(circle(0, -40, 4.5), light),
-        _window(-22, -17, light), _window(22, -17, light), scale=scale)
+        fill("M-8,2V-17a8,8 0 0 1 16,0V2Z", BARK), fill(circle(0, -40, 4.5), GOLD),
+        _window(-22, -17), _window(22, -17), scale=scale)
 
 
 def windmill(x, y, scale):

@@ -5,6 +5,8 @@ from kit.shading import glow, shine, solid
 from kit.shapes import blade, circle, ellipse, petal, polar, pair, slab
 from kit.svg import clipped, fill, join, place, stroke, vertical
 
+_RUSH = "#a5622f"  # The brown head of a bulrush.
+
 
 def _blades(rng, count, height, width, colour):
     def one(index):
@@ -22,11 +24,11 @@ def grass(rng, x, y, height, colour):
                  _blades(rng, 7, height, height * 0.13, colour))
 
 
-def reeds(rng, x, y, height, colour, head="#a5622f"):
+def reeds(rng, x, y, height, colour):
     """A clump of bulrushes."""
     def rush(lean, length):
         gloss = shine(-height * 0.013, -length * 0.87, height * 0.007, height * 0.06, 0, 0.35)
-        spike = solid(slab(0, -length * 0.84, height * 0.07, height * 0.24, height * 0.035), head,
+        spike = solid(slab(0, -length * 0.84, height * 0.07, height * 0.24, height * 0.035), _RUSH,
                       gloss, outline=0)
         return place(0, 0, stroke(f"M0,0V{-length * 1.05:.1f}", darker(colour, 0.2), height / 65),
                      spike, turn=lean + rng.uniform(-3, 3))

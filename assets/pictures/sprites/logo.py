@@ -32,7 +32,7 @@ def _raft():
 
 
 def logo():
-    name = headline("Lexipond", 576, [GOLD] * 4 + ["#4fd0ff"] * 4, _EDGE, arch=12)
+    name = headline("Lexipond", 576, [GOLD] * 4 + ["#4fd0ff"] * 4, _EDGE)
     waving_frog = join(frog.raised_arm(), frog.torso(), frog.head())
     return join(
         shadowed(place(0, 112, _raft()), place(-186, 44, _bulrushes()),

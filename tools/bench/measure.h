@@ -35,7 +35,10 @@ template <class Measure>
 auto InFreshProcess(Measure measure) {
     decltype(measure()) result{};
     std::array<int, 2> ends{};
-    if (pipe(ends.data()) == 0 && fork() == 0) {
+    if (pipe(ends.data()) != 0) {
+        throw std::runtime_error("no pipe for a measurement");
+    }
+    if (fork() == 0) {
         result = measure();
         std::_Exit(write(ends[1], &result, sizeof result) > 0 ? EXIT_SUCCESS : EXIT_FAILURE);
     }

@@ -11,7 +11,8 @@ namespace lexipond {
 namespace {
 
 constexpr int kLargeImagePixels = 512 * 1024;
-// Images with clear parts keep the decoder's own layout, which needs no conversion on the way up.
+// Images with clear parts are bled in the byte order of SDL_Color. It is the decoder's own layout,
+// which needs no conversion on the way up.
 constexpr SDL_PixelFormatEnum kClearFormat = SDL_PIXELFORMAT_RGBA32;
 constexpr SDL_PixelFormatEnum kOpaqueFormat = SDL_PIXELFORMAT_ARGB8888;
 
@@ -130,9 +131,8 @@ ImageCache::Image ImageCache::Decode(const Texture& texture) {
     const bool opaque = surface->format->format == SDL_PIXELFORMAT_RGB24 &&
                         SDL_HasColorKey(surface.get()) == SDL_FALSE;
     if (!opaque) {
-        if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-            surface =
-                Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), failure);
+        if (surface->format->format != kClearFormat) {
+            surface = Own(SDL_ConvertSurfaceFormat(surface.get(), kClearFormat, 0), failure);
         }
         BleedIntoClearPixels(*surface);
     }

@@ -21,7 +21,8 @@ void AddQuad(Mesh& mesh, int a, int b, int c, int d) {
 
 }  // namespace
 
-Mesh WarpedMesh(const DrawnImage& image, const Warp& warp, const Transform& toPixels) {
+Mesh WarpedMesh(const DrawnImage& image, const Transform& toPixels) {
+    const Warp& warp = *image.warp;
     Mesh mesh;
     auto shift = warp.shifts.begin();
     for (int row = 0; row <= warp.rows; ++row) {

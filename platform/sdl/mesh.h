@@ -15,7 +15,8 @@ struct Mesh {
     std::vector<int> indices;
 };
 
-Mesh WarpedMesh(const DrawnImage& image, const Warp& warp, const Transform& toPixels);
+// The image bent by its warp, which it must have.
+Mesh WarpedMesh(const DrawnImage& image, const Transform& toPixels);
 
 // Its rim fades out over one pixel, which makes it smooth without multisampling.
 Mesh SegmentMesh(const DrawnSegment& segment, const Transform& toPixels);

@@ -73,7 +73,7 @@ void Renderer::Paint(const DrawnImage& image) {
     SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 
     if (image.warp) {
-        Paint(WarpedMesh(image, *image.warp, toPixels), texture);
+        Paint(WarpedMesh(image, toPixels), texture);
         return;
     }
     const Vec2 topLeft = toPixels.Apply(Vec2{image.box.min.x, image.box.max.y});

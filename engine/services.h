@@ -12,7 +12,7 @@ namespace lexipond {
 
 struct ParticleDescription;
 
-// Bits for each channel of the drawing surface.
+// The drawing surface: bits for each channel, and samples for each pixel.
 struct GlAttributes {
     int redBits = 0;
     int greenBits = 0;

@@ -7,7 +7,7 @@
 namespace lexipond {
 namespace {
 
-// No sound entry is longer, so a file of any size is read in this much memory.
+// No entry that the game writes is longer, so a file of any size is read in this much memory.
 constexpr std::size_t kLongestLine = 128;
 
 bool IsKey(std::string_view text) {

@@ -71,7 +71,10 @@ DrawList Director::Compose() const {
 }
 
 void Director::DispatchTouches(TouchPhase phase, Touches touches) {
-    running->Dispatcher().Dispatch(phase, touches);
+    // A scene that is being replaced has forgotten its touches, and hears no new ones.
+    if (!next) {
+        running->Dispatcher().Dispatch(phase, touches);
+    }
 }
 
 void Director::CancelTouches() { running->Dispatcher().EndAll(); }

@@ -7,7 +7,6 @@ namespace lexipond {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 class Directing : public StageTest {
 protected:
@@ -74,16 +73,22 @@ TEST_F(Directing, AnEmptiedCacheLeavesTexturesToTheirSprites) {
 }
 
 TEST_F(Directing, AScreenHearsOnlyTouchesThatBeganWhileItRan) {
+    Listen(layer);
     player.Finger(TouchPhase::kBegan, {1, 0}, 1);
     Listen(RunNewLayer());
+    // Until the next frame, the scene on its way out hears no new touch either: a second tap on
+    // the button that replaced it would replace it again.
     player.Finger(TouchPhase::kBegan, {2, 0}, 2);
+    player.Finger(TouchPhase::kBegan, {6, 0}, 3);
+    player.Finger(TouchPhase::kEnded, {6, 0}, 3);
     Pass(0s);
     for (const std::int64_t finger : {1, 2}) {
         player.Finger(TouchPhase::kMoved, {3, 0}, finger);
         player.Finger(TouchPhase::kEnded, {3, 0}, finger);
     }
-    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_THAT(heard, ElementsAre("began 1"));
 
+    heard.clear();
     player.Tap(Vec2{4, 0});
     player.Finger(TouchPhase::kMoved, {5, 0});
     EXPECT_THAT(heard, ElementsAre("began 4", "ended 4"));

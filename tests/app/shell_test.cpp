@@ -157,6 +157,17 @@ TEST(Navigation, LeadsFromTheMenuToAPlayAreaAndBack) {
     EXPECT_FALSE(game.Sees("BT_More"));
 }
 
+// Two fingers on one tile at once, as a child may tap: one level opens, and the help with it.
+TEST(Navigation, ATileTappedTwiceInOneFrameOpensOneLevel) {
+    Game game(kDesignSize, "");
+    game.GoToCategories();
+    game.Tap(kAnimals);
+    game.Tap(kAnimals);
+    game.Wait(kFrame);
+    EXPECT_EQ(Level_Index, 1);
+    EXPECT_TRUE(game.Sees(kHelp));
+}
+
 TEST(Navigation, TheRunningSceneStaysIfTheNextCannotBeBuilt) {
     struct TooLarge : Screen {
         TooLarge() { throw std::bad_alloc(); }

@@ -40,12 +40,12 @@ def glow(x, y, rx, ry, colour, opacity=1):
 
 def shadowed(*parts, drop=3, softness=2, opacity=0.35, tuck=0):
     """A soft shadow below the drawing; `tuck` draws it in at the sides, to keep it in a box."""
-    source = "SourceAlpha"
+    source, tucking = "SourceAlpha", ""
     if tuck:
         source = "tucked"
         tucking = element("feMorphology", in_="SourceAlpha", operator="erode", radius=tuck,
                           result=source)
-    shadow = join(tucking if tuck else "",
+    shadow = join(tucking,
                   element("feGaussianBlur", in_=source, stdDeviation=softness),
                   element("feOffset", dy=drop, result="cast"),
                   element("feFlood", flood_color=DEEP, flood_opacity=opacity),

@@ -157,7 +157,7 @@ TEST(Navigation, LeadsFromTheMenuToAPlayAreaAndBack) {
     EXPECT_FALSE(game.Sees("BT_More"));
 }
 
-// Two fingers on one tile at once, as a child may tap: one level opens, and the help with it.
+// Two taps within one frame, as a child's may come: one level opens, and the help with it.
 TEST(Navigation, ATileTappedTwiceInOneFrameOpensOneLevel) {
     Game game(kDesignSize, "");
     game.GoToCategories();

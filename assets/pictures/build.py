@@ -1,7 +1,11 @@
 """Renders every picture of the game.
 
-    build.py --list              print the name of every output file
-    build.py OUT_DIR WORK_DIR    compose the SVGs in WORK_DIR and render those that changed
+    build.py --list                    print the name of every output file
+    build.py OUT_DIR PLAIN_DIR WORK_DIR
+                                       compose the SVGs in WORK_DIR and render those that changed
+
+PLAIN_DIR receives each PNG once more as Pillow saves it by default, so that the benchmark can
+measure what the game's own encoding gains; the game never reads it.
 """
 
 import io
@@ -26,7 +30,7 @@ def holds(path, text):
     return path.exists() and path.read_text() == text
 
 
-def render(picture, markup, target):
+def render(picture, markup, target, plain):
     png = subprocess.run(["rsvg-convert"], input=markup.encode(), stdout=subprocess.PIPE,
                          check=True).stdout
     image = Image.open(io.BytesIO(png)).convert("RGB" if picture.opaque else "RGBA")
@@ -34,17 +38,20 @@ def render(picture, markup, target):
         image.save(target, quality=92, subsampling=0)
     else:
         image.save(target)
+        image.save(plain)
 
 
-def refresh(picture, out_dir, work_dir):
+def refresh(picture, out_dir, plain_dir, work_dir):
     target = out_dir / picture.name
+    plain = plain_dir / picture.name
     source = work_dir / f"{target.stem}.svg"
     markup = picture.markup()
-    if target.exists() and holds(source, markup):
+    made = target.exists() and (target.suffix != ".png" or plain.exists())
+    if made and holds(source, markup):
         return
     # The SVG is stored last, so an interrupted render is never taken for a finished one.
     source.unlink(missing_ok=True)
-    render(picture, markup, target)
+    render(picture, markup, target, plain)
     source.write_text(markup)
 
 
@@ -54,11 +61,11 @@ def size_table(pictures):
     return f"<images>\n{rows}</images>\n"
 
 
-def build(pictures, out_dir, work_dir):
-    out_dir.mkdir(parents=True, exist_ok=True)
-    work_dir.mkdir(parents=True, exist_ok=True)
+def build(pictures, out_dir, plain_dir, work_dir):
+    for folder in (out_dir, plain_dir, work_dir):
+        folder.mkdir(parents=True, exist_ok=True)
     with ThreadPoolExecutor(os.cpu_count()) as pool:
-        list(pool.map(lambda picture: refresh(picture, out_dir, work_dir), pictures))
+        list(pool.map(lambda picture: refresh(picture, out_dir, plain_dir, work_dir), pictures))
     table = size_table(pictures)
     if not holds(out_dir / SIZE_TABLE, table):
         (out_dir / SIZE_TABLE).write_text(table)
@@ -68,7 +75,7 @@ def main(arguments):
     pictures = [picture for source in SOURCES for picture in source.PICTURES]
     if arguments == ["--list"]:
         print(*(picture.name for picture in pictures), SIZE_TABLE, sep="\n")
-    elif len(arguments) == 2:
+    elif len(arguments) == 3:
         build(pictures, *map(Path, arguments))
     else:
         sys.exit(__doc__)

@@ -9,6 +9,12 @@ namespace {
 
 Director* current = nullptr;
 
+// A frame in play counts in full up to this many frame intervals: a slow phone's 50 ms frame at 60
+// a second is three, and its animations keep time with their sounds. A longer gap is time in which
+// the process did not run, stopped or asleep; it is not play, and costs an animation a jump of a
+// few frames at most, no more than a dropped frame or two.
+constexpr int kLongestFrameInIntervals = 4;
+
 }  // namespace
 
 Director::Director(const Services& services, std::uint32_t randomSeed)
@@ -60,7 +66,8 @@ void Director::Advance(Duration elapsed) {
         running = std::move(next);
         elapsed = 0s;
     }
-    running->Advance(resting ? std::min(elapsed, frameInterval) : elapsed);
+    const Duration longest = resting ? frameInterval : kLongestFrameInIntervals * frameInterval;
+    running->Advance(std::min(elapsed, longest));
     resting = switching || IsIdle();
 }
 

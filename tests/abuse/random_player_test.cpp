@@ -115,8 +115,9 @@ protected:
 
     void LeaveAloneAndCheck() {
         game.director.CancelTouches();
-        for (int frame = 0; frame < 30; ++frame) {
-            Frame(250ms);
+        // Long enough for anything to settle, in slow frames that still count in full.
+        for (int frame = 0; frame < 150; ++frame) {
+            Frame(50ms);
         }
         ASSERT_TRUE(game.TakesTouch());
         if (CurrentCategory() == nullptr || game.Sees(kHelp)) {

@@ -58,6 +58,16 @@ TEST(Launch, TheBackgroundFreezesTheLoadingTimerButNotTheMusic) {
     EXPECT_EQ(game.ScreenName(), "MainMenu");
 }
 
+TEST(Launch, AStalledProcessStillShowsTheLoadingScreenForTwoAndAHalfSecondsOfPlay) {
+    Game game;
+    game.Wait(1s);
+    game.director.Advance(3s);  // Stopped, or the machine slept.
+    game.Wait(1.4s);
+    EXPECT_EQ(game.ScreenName(), "LoadingScreen");
+    game.Wait(0.1s);
+    EXPECT_EQ(game.ScreenName(), "MainMenu");
+}
+
 TEST(MainMenu, ItsSmallButtonsSlideInAndAskTheHost) {
     Game game({1280, 2272});
     game.Wait(2.5s + kFrame);

@@ -41,26 +41,40 @@ TEST_F(Directing, TheLastSceneAskedForRunsFromTheNextFrame) {
 }
 
 TEST_F(Directing, TimeSpentLoadingIdleOrInTheBackgroundMakesNothingJump) {
-    director.SetFrameInterval(10ms);
+    director.SetFrameInterval(20ms);
     Node& node = RunNewLayer().Add<Node>();
     const auto startMoving = [&] { node.Run(MoveTo(100ms, node.Position() + Vec2{100, 0})); };
 
     startMoving();
     director.Advance(5s);  // Building the scene.
     director.Advance(5s);  // Decoding its images.
-    EXPECT_THAT(node.Position(), Near({10, 0}));
+    EXPECT_THAT(node.Position(), Near({20, 0}));
 
     director.StopFrames();
     director.Advance(5s);
     director.RestartFrames();
     director.Advance(5s);
-    EXPECT_THAT(node.Position(), Near({20, 0}));
+    EXPECT_THAT(node.Position(), Near({40, 0}));
 
-    director.Advance(80ms);  // A slow frame is play, and counts in full.
+    director.Advance(60ms);  // A slow frame is play, and counts in full.
     ASSERT_TRUE(director.IsIdle());
     startMoving();
     director.Advance(5s);
-    EXPECT_THAT(node.Position(), Near({110, 0}));
+    EXPECT_THAT(node.Position(), Near({120, 0}));
+}
+
+// However long the process was stopped or the machine slept, an animation moves on by a few
+// frames at most.
+TEST_F(Directing, AStallInPlayMovesNothingFurtherThanFourFrames) {
+    for (const Duration stall : {Duration(41ms), Duration(3s), Duration(10min)}) {
+        director.SetFrameInterval(10ms);
+        Node& node = RunNewLayer().Add<Node>();
+        node.Run(MoveTo(1s, {1000, 0}));
+        director.Advance(0s);
+        director.Advance(10ms);
+        director.Advance(stall);
+        EXPECT_THAT(node.Position(), Near({50, 0})) << stall.count();
+    }
 }
 
 TEST_F(Directing, AnEmptiedCacheLeavesTexturesToTheirSprites) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
+#include <variant>
 
 namespace lexipond {
 namespace {
@@ -40,11 +41,28 @@ Director& Director::Get() {
 }
 
 void Director::RunScene(std::unique_ptr<Scene> scene) {
+    ExpectFirstFrame(*scene);
     if (running) {
         running->Retire();
         next = std::move(scene);
     } else {
         running = std::move(scene);
+    }
+}
+
+// A new scene's images are all wanted at once, in its first frame.
+void Director::ExpectFirstFrame(const Scene& scene) {
+    if (!HasView()) {
+        return;
+    }
+    DrawList frame;
+    scene.Root().Compose(frame, {});
+    const Rect visible{{}, VisibleSize()};
+    for (const Drawn& drawn : frame) {
+        if (const auto* image = std::get_if<DrawnImage>(&drawn);
+            image != nullptr && image->box.Intersects(visible)) {
+            Expect(image->texture);
+        }
     }
 }
 

@@ -33,6 +33,10 @@ public:
 
     void SetFrameInterval(Duration interval) { frameInterval = interval; }
 
+    // The image will probably be drawn soon. Only a hint, which changes nothing that is seen.
+    void Expect(const TextureRef& texture) { view.Expect(texture); }
+    void Expect(std::string_view file) { Expect(textures.Get(file)); }
+
     // The first scene runs at once. A later one replaces the running scene at the start of the
     // next frame; of several, the last.
     void RunScene(std::unique_ptr<Scene> scene);
@@ -68,6 +72,8 @@ public:
     std::mt19937 random;
 
 private:
+    void ExpectFirstFrame(const Scene& scene);
+
     View& view;
     GlAttributes glAttributes;
     Duration frameInterval = FrameIntervalAt(30);

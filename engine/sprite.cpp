@@ -1,5 +1,7 @@
 #include "engine/sprite.h"
 
+#include <vector>
+
 #include "engine/director.h"
 
 namespace lexipond {
@@ -7,9 +9,18 @@ namespace lexipond {
 void Sprite::SetTexture(std::string_view file) { texture = Director::Get().textures.Get(file); }
 
 Action Sprite::Flipbook(std::span<const std::string_view> files, Duration timePerFrame) {
-    Action flipbook;
+    std::vector<TextureRef> frames;
     for (const std::string_view file : files) {
-        flipbook += Call([this, frame = Director::Get().textures.Get(file)] { texture = frame; });
+        frames.push_back(Director::Get().textures.Get(file));
+    }
+    // Each frame is shown for long enough to make the next one ready. After the last comes the
+    // first, since a flipbook mostly runs round and round.
+    Action flipbook;
+    for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+        flipbook += Call([this, shown = frames[frame], next = frames[(frame + 1) % frames.size()]] {
+            texture = shown;
+            Director::Get().Expect(next);
+        });
         flipbook += Delay(timePerFrame);
     }
     return flipbook;

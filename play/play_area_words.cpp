@@ -113,6 +113,7 @@ void PlayArea::ClearAll() {
     ResetTrace();
     if (!completed && answers.IsAllRevealed()) {
         completed = true;
+        praise.Expect();
         Run(Sequence(Delay(kPraiseDelay), Call([this] { AlertShow(); })));
     }
 }

@@ -47,11 +47,15 @@ PraisePopup::PraisePopup(Screen& screen, Sprite& popupBackdrop)
           "Text_1.png", {.at = kDesignCentre, .scale = 0, .depth = kBackdropDepth}))),
       praiseIndex(std::uniform_int_distribution(1U, kPraiseImageCount)(Director::Get().random)) {}
 
+std::string PraisePopup::NextImage() const { return "Text_" + std::to_string(praiseIndex) + ".png"; }
+
+void PraisePopup::Expect() const { Director::Get().Expect(NextImage()); }
+
 void PraisePopup::Open(Action whenClosed) {
     popupBackdrop.SetOpacity(kPraiseShade);
     popupBackdrop.Run(Sequence(Show(), Delay(kPraiseTime), Hide()));
 
-    praiseImage.SetTexture("Text_" + std::to_string(praiseIndex) + ".png");
+    praiseImage.SetTexture(NextImage());
     praiseImage.SetScale(0);
     praiseImage.Run(Sequence(Show(), ScaleTo(kPraiseGrowTime, screen.minScale),
                              Delay(kPraiseTime - kPraiseGrowTime), Hide(), std::move(whenClosed)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "app/screen.h"
@@ -17,10 +18,15 @@ class PraisePopup {
 public:
     PraisePopup(Screen& screen, Sprite& popupBackdrop);
 
+    // The popup will open soon, with the next word of praise.
+    void Expect() const;
+
     // It closes by itself.
     void Open(Action whenClosed);
 
 private:
+    std::string NextImage() const;
+
     Screen& screen;
     Sprite& popupBackdrop;
     Sprite& praiseImage;

@@ -131,9 +131,10 @@ std::string AssetFiles::Corrupt(std::string_view file) const {
 
 std::string AssetFiles::ReadAll(std::string_view file) const {
     std::size_t size = 0;
-    const SdlPtr<char> text = Load(file, [&](SDL_RWops* source) {
-        return static_cast<char*>(SDL_LoadFile_RW(source, &size, SDL_TRUE));
-    });
+    const SdlPtr<char> text(static_cast<char*>(SDL_LoadFile_RW(Open(file).release(), &size, 1)));
+    if (!text) {
+        ThrowSdlError(Corrupt(file));
+    }
     return {text.get(), size};
 }
 

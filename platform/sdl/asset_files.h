@@ -26,6 +26,12 @@ public:
 
     SdlPtr<SDL_RWops> Open(std::string_view file) const;
 
+    // The whole file. Like Open, it may be called from any thread.
+    std::string ReadAll(std::string_view file) const;
+
+    // The start of the message for a file that cannot be read as what it should be.
+    std::string Corrupt(std::string_view file) const;
+
     // Hands the open file to one of SDL's loaders, which is to close it.
     template <class Loader>
     auto Load(std::string_view file, Loader loader) const {
@@ -35,9 +41,6 @@ public:
     }
 
 private:
-    std::string Corrupt(std::string_view file) const;
-    std::string ReadAll(std::string_view file) const;
-
     std::filesystem::path folder;
     std::map<std::string, Vec2, std::less<>> imageSizes;
 };

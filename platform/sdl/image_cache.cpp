@@ -1,159 +1,103 @@
 #include "platform/sdl/image_cache.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
-#include <cstddef>
-#include <string>
+#include <thread>
 #include <utility>
 
 namespace lexipond {
 namespace {
 
 constexpr int kLargeImagePixels = 512 * 1024;
-// Images with clear parts are bled in the byte order of SDL_Color. It is the decoder's own layout,
-// which needs no conversion on the way up.
-constexpr SDL_PixelFormatEnum kClearFormat = SDL_PIXELFORMAT_RGBA32;
-constexpr SDL_PixelFormatEnum kOpaqueFormat = SDL_PIXELFORMAT_ARGB8888;
 
-void* RowOf(const SDL_Surface& surface, int y) {
-    return static_cast<std::byte*>(surface.pixels) + std::ptrdiff_t{surface.pitch} * y;
-}
+// The decoder's own layout, which needs no conversion on the way up.
+constexpr SDL_PixelFormatEnum kFormat = SDL_PIXELFORMAT_RGBA32;
 
-// Smooth scaling mixes each pixel with its neighbours, clear ones too, and clear pixels are mostly
-// black. So a clear pixel takes the colour of a visible neighbour, and edges get no dark fringe.
-void BleedIntoClearPixels(SDL_Surface& rgba) {
-    const auto row = [&](int y) {
-        return static_cast<SDL_Color*>(RowOf(rgba, std::clamp(y, 0, rgba.h - 1)));
-    };
-    for (int y = 0; y < rgba.h; ++y) {
-        const SDL_Color* const above = row(y - 1);
-        SDL_Color* const here = row(y);
-        const SDL_Color* const below = row(y + 1);
-        for (int x = 0; x < rgba.w; ++x) {
-            if (here[x].a != 0) {
-                continue;
-            }
-            const int left = std::max(x - 1, 0);
-            const int right = std::min(x + 1, rgba.w - 1);
-            // Most clear pixels lie in clear surroundings, and one test settles those.
-            if ((here[left].a | here[right].a | above[left].a | above[x].a | above[right].a |
-                 below[left].a | below[x].a | below[right].a) == 0) {
-                continue;
-            }
-            for (const SDL_Color& near : {here[left], here[right], above[x], below[x], above[left],
-                                          above[right], below[left], below[right]}) {
-                if (near.a != 0) {
-                    here[x] = {near.r, near.g, near.b, 0};
-                    break;
-                }
-            }
-        }
-    }
-}
+// Room for one full-screen image or help frame, held ahead beside those on show. More would
+// decode a new screen's images side by side, and cost its first frame more memory than time.
+constexpr std::size_t kRoomAhead = 8 * 1024 * 1024;
 
-// The JPEG decoder fills what is missing of a file with grey, and reports success.
-bool IsTruncatedJpeg(SDL_RWops& file) {
-    constexpr Uint16 kEndOfImage = 0xFFD9;
-    if (IMG_isJPG(&file) == 0) {
-        return false;
-    }
-    SDL_RWseek(&file, -2, RW_SEEK_END);
-    const bool truncated = SDL_ReadBE16(&file) != kEndOfImage;
-    SDL_RWseek(&file, 0, RW_SEEK_SET);
-    return truncated;
-}
+// The drawing thread decodes too, when it must wait, so a few workers keep every core busy.
+unsigned WorkerCount() { return std::clamp(std::thread::hardware_concurrency(), 2U, 4U) - 1; }
 
-SDL_Surface* LoadImage(SDL_RWops* source) {
-    const SdlPtr<SDL_RWops> file(source);
-    if (IsTruncatedJpeg(*file)) {
-        SDL_SetError("the file is cut short");
-        return nullptr;
-    }
-    return IMG_Load_RW(file.get(), SDL_FALSE);
-}
-
-// Band by band, so that a full-screen image is never in memory a third time while it is converted.
-void Upload(const SDL_Surface& surface, SDL_Texture& texture, std::string_view failure) {
-    Uint32 format = 0;
-    SDL_QueryTexture(&texture, &format, nullptr, nullptr, nullptr);
-    if (format == surface.format->format) {
-        if (SDL_UpdateTexture(&texture, nullptr, surface.pixels, surface.pitch) != 0) {
-            ThrowSdlError(failure);
-        }
-        return;
-    }
-    constexpr int kBandHeight = 32;
-    const auto band =
-        Own(SDL_CreateRGBSurfaceWithFormat(0, surface.w, kBandHeight, 32, format), failure);
-    for (int top = 0; top < surface.h; top += kBandHeight) {
-        const SDL_Rect area{0, top, surface.w, std::min(kBandHeight, surface.h - top)};
-        if (SDL_ConvertPixels(area.w, area.h, surface.format->format, RowOf(surface, top),
-                              surface.pitch, format, band->pixels, band->pitch) != 0 ||
-            SDL_UpdateTexture(&texture, &area, band->pixels, band->pitch) != 0) {
-            ThrowSdlError(failure);
-        }
-    }
-}
-
-bool Shows(const DrawList& frame, const TextureRef& texture) {
+bool Shows(const DrawList& frame, std::string_view file) {
     return std::ranges::any_of(frame, [&](const Drawn& drawn) {
         const auto* image = std::get_if<DrawnImage>(&drawn);
-        return image != nullptr && image->texture == texture;
+        return image != nullptr && image->texture->file == file;
     });
 }
 
 }  // namespace
 
+ImageCache::ImageCache(SDL_Renderer& renderer, const AssetFiles& assets)
+    : renderer(renderer), ahead(assets, kRoomAhead, WorkerCount()) {}
+
 const ImageCache::Image& ImageCache::Get(const TextureRef& texture) {
-    auto found = images.find(texture);
+    auto found = images.find(texture->file);
     if (found == images.end()) {
-        found = images.emplace(texture, Decode(*texture)).first;
+        expected.erase(texture->file);
+        const DecodedImage decoded = ahead.Take(texture->file);
+        found = images.emplace(texture->file, Entry{Upload(decoded, "cannot load " + texture->file)})
+                    .first;
     }
-    return found->second;
+    found->second.user = texture;
+    return found->second.image;
+}
+
+void ImageCache::Expect(const TextureRef& texture) {
+    if (const auto found = images.find(texture->file); found != images.end()) {
+        found->second.user = texture;
+        return;
+    }
+    expected.insert_or_assign(texture->file, texture);
+    ahead.Request(texture->file);
 }
 
 void ImageCache::TrimFor(const DrawList& frame) {
+    ahead.NextFrame();
+    // A texture made by the new screen takes over the image that its file has already.
+    for (const Drawn& drawn : frame) {
+        if (const auto* image = std::get_if<DrawnImage>(&drawn); image != nullptr) {
+            if (const auto found = images.find(image->texture->file); found != images.end()) {
+                found->second.user = image->texture;
+            }
+        }
+    }
     spares.clear();
-    for (auto& [texture, image] : images) {
-        if (image.large && !Shows(frame, texture.lock())) {
-            spares.push_back(std::move(image.pixels));
+    for (auto& [file, entry] : images) {
+        if (entry.image.large && !Shows(frame, file)) {
+            spares.push_back(std::move(entry.image.pixels));
         }
     }
-    std::erase_if(images,
-                  [](const auto& entry) { return entry.first.expired() || !entry.second.pixels; });
-}
-
-ImageCache::Image ImageCache::Decode(const Texture& texture) {
-    const std::string failure = "cannot load " + texture.file;
-    SdlPtr<SDL_Surface> surface = assets.Load(texture.file, LoadImage);
-
-    const bool opaque = surface->format->format == SDL_PIXELFORMAT_RGB24 &&
-                        SDL_HasColorKey(surface.get()) == SDL_FALSE;
-    if (!opaque) {
-        if (surface->format->format != kClearFormat) {
-            surface = Own(SDL_ConvertSurfaceFormat(surface.get(), kClearFormat, 0), failure);
+    std::erase_if(images, [](const auto& entry) {
+        return entry.second.user.expired() || !entry.second.image.pixels;
+    });
+    std::erase_if(expected, [this](const auto& entry) {
+        if (!entry.second.expired()) {
+            return false;
         }
-        BleedIntoClearPixels(*surface);
-    }
-    SdlPtr<SDL_Texture> pixels =
-        SpareOrNew(opaque ? kOpaqueFormat : kClearFormat, surface->w, surface->h, failure);
-    Upload(*surface, *pixels, failure);
-    return {std::move(pixels), opaque, surface->w * surface->h > kLargeImagePixels};
+        ahead.Drop(entry.first);
+        return true;
+    });
 }
 
-SdlPtr<SDL_Texture> ImageCache::SpareOrNew(Uint32 format, int width, int height,
-                                           std::string_view failure) {
+ImageCache::Image ImageCache::Upload(const DecodedImage& decoded, std::string_view failure) {
+    SdlPtr<SDL_Texture> pixels = SpareOrNew(decoded.width, decoded.height, failure);
+    if (SDL_UpdateTexture(pixels.get(), nullptr, decoded.pixels.get(), decoded.Pitch()) != 0) {
+        ThrowSdlError(failure);
+    }
+    return {std::move(pixels), decoded.opaque, decoded.width * decoded.height > kLargeImagePixels};
+}
+
+SdlPtr<SDL_Texture> ImageCache::SpareOrNew(int width, int height, std::string_view failure) {
     for (SdlPtr<SDL_Texture>& spare : spares) {
-        Uint32 spareFormat = 0;
         SDL_Point size{};
-        if (spare && SDL_QueryTexture(spare.get(), &spareFormat, nullptr, &size.x, &size.y) == 0 &&
-            spareFormat == format && size.x == width && size.y == height) {
+        if (spare && SDL_QueryTexture(spare.get(), nullptr, nullptr, &size.x, &size.y) == 0 &&
+            size.x == width && size.y == height) {
             return std::move(spare);
         }
     }
     auto texture =
-        Own(SDL_CreateTexture(&renderer, format, SDL_TEXTUREACCESS_STATIC, width, height), failure);
+        Own(SDL_CreateTexture(&renderer, kFormat, SDL_TEXTUREACCESS_STATIC, width, height), failure);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
 }

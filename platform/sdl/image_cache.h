@@ -2,16 +2,20 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/draw_list.h"
 #include "platform/sdl/asset_files.h"
+#include "platform/sdl/decode_ahead.h"
 #include "platform/sdl/sdl.h"
 
 namespace lexipond {
 
-// The pixels of the textures, decoded when they are first drawn.
+// The pixels of the textures, decoded when they are first drawn or, if they are expected, ahead.
+// An image belongs to its file, so a new screen that shows what the last one showed decodes
+// nothing. Only the drawing thread calls it.
 class ImageCache {
 public:
     struct Image {
@@ -20,26 +24,36 @@ public:
         bool large = false;
     };
 
-    ImageCache(SDL_Renderer& renderer, const AssetFiles& assets)
-        : renderer(renderer), assets(assets) {}
+    ImageCache(SDL_Renderer& renderer, const AssetFiles& assets);
 
     const Image& Get(const TextureRef& texture);
+
+    // A hint, which may be taken or left: the image is decoded ahead, if there is room.
+    void Expect(const TextureRef& texture);
 
     // Lets go of the images of dead textures, and of large ones that this frame does not show:
     // six backgrounds and eight help frames would otherwise outweigh the rest of the game.
     void TrimFor(const DrawList& frame);
 
 private:
-    Image Decode(const Texture& texture);
-    SdlPtr<SDL_Texture> SpareOrNew(Uint32 format, int width, int height, std::string_view failure);
+    struct Entry {
+        Image image;
+        std::weak_ptr<const Texture> user{};  // The latest texture to show it.
+    };
+
+    Image Upload(const DecodedImage& decoded, std::string_view failure);
+    SdlPtr<SDL_Texture> SpareOrNew(int width, int height, std::string_view failure);
 
     SDL_Renderer& renderer;
-    const AssetFiles& assets;
-    std::map<std::weak_ptr<const Texture>, Image, std::owner_less<>> images;
+    std::map<std::string, Entry, std::less<>> images;
+    std::map<std::string, std::weak_ptr<const Texture>, std::less<>> expected;
 
     // The large images that the last trim let go. One background or help frame mostly follows
     // another, and painting over it is quicker than asking the system for fresh memory.
     std::vector<SdlPtr<SDL_Texture>> spares;
+
+    // Last, so that its workers stop first.
+    DecodeAhead ahead;
 };
 
 }  // namespace lexipond

@@ -21,6 +21,8 @@ public:
     // The frame, laid out for `pictureSize`, is scaled to fit the window, with black bars.
     void Draw(const DrawList& frame, Vec2 pictureSize);
 
+    void Expect(const TextureRef& texture) { images.Expect(texture); }
+
     // What has been drawn, as RGB. It can be read only until it is presented.
     SdlPtr<SDL_Surface> Capture() const;
     void Present() { SDL_RenderPresent(renderer.get()); }

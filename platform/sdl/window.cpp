@@ -82,6 +82,12 @@ void Window::Open(std::string_view title, const GlAttributes& attributes) {
     RebuildRenderer();
 }
 
+void Window::Expect(const TextureRef& texture) {
+    if (renderer) {
+        renderer->Expect(texture);
+    }
+}
+
 bool Window::Show(DrawList frame) {
     if (frame == shown) {
         return false;

@@ -31,7 +31,10 @@ struct FixedView final : View {
 
     std::optional<Vec2> Size() const override { return open ? std::optional(size) : std::nullopt; }
 
+    void Expect(const TextureRef& texture) override { expected.push_back(texture->file); }
+
     Vec2 size;
+    std::vector<std::string> expected;
     std::string title;
     GlAttributes attributes;
     bool open = false;

@@ -1,0 +1,136 @@
+#include "platform/sdl/decode_ahead.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace lexipond {
+
+DecodeAhead::DecodeAhead(const AssetFiles& assets, std::size_t roomBytes, unsigned workerCount)
+    : assets(assets), roomBytes(roomBytes) {
+    for (unsigned worker = 0; worker < workerCount; ++worker) {
+        workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+    }
+}
+
+DecodeAhead::~DecodeAhead() {
+    for (std::jthread& worker : workers) {
+        worker.request_stop();
+    }
+    changed.notify_all();
+}
+
+void DecodeAhead::Request(const std::string& file) {
+    const std::scoped_lock lock(mutex);
+    if (jobs.contains(file)) {
+        return;
+    }
+    auto job = std::make_shared<Job>(Job{.file = file, .frame = frame});
+    jobs.emplace(file, job);
+    waiting.push_back(std::move(job));
+    changed.notify_all();
+}
+
+void DecodeAhead::NextFrame() {
+    const std::scoped_lock lock(mutex);
+    ++frame;
+}
+
+void DecodeAhead::Drop(std::string_view file) {
+    const std::scoped_lock lock(mutex);
+    if (const auto found = jobs.find(file); found != jobs.end()) {
+        Forget(*found->second);
+        changed.notify_all();
+    }
+}
+
+DecodedImage DecodeAhead::Take(std::string_view file) {
+    std::unique_lock lock(mutex);
+    const auto found = jobs.find(file);
+    if (found == jobs.end() || found->second->stage == Job::Stage::kWaiting) {
+        if (found != jobs.end()) {
+            Forget(*found->second);
+        }
+        lock.unlock();
+        EncodedImage encoded(assets, file);
+        return encoded.Decode();
+    }
+    const std::shared_ptr<Job> job = found->second;
+    job->urgent = true;
+    changed.notify_all();
+    changed.wait(lock, [&] { return job->stage == Job::Stage::kDone; });
+    DecodedImage image = std::move(job->image);
+    const std::exception_ptr failure = job->failure;
+    Forget(*job);
+    changed.notify_all();
+    lock.unlock();
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+    return image;
+}
+
+void DecodeAhead::Work(const std::stop_token& stop) {
+    std::unique_lock lock(mutex);
+    while (changed.wait(lock, stop, [this] { return !waiting.empty(); }) &&
+           !stop.stop_requested()) {
+        const std::shared_ptr<Job> job = waiting.front();
+        waiting.pop_front();
+        job->stage = Job::Stage::kDecoding;
+        lock.unlock();
+        try {
+            EncodedImage encoded(assets, job->file);
+            const std::size_t bytes = encoded.DecodedBytes();
+            lock.lock();
+            if (MakeRoom(lock, stop, *job, bytes)) {
+                heldBytes += job->bytes = bytes;
+                lock.unlock();
+                DecodedImage image = encoded.Decode();
+                lock.lock();
+                job->image = std::move(image);
+            }
+        } catch (...) {
+            if (!lock.owns_lock()) {
+                lock.lock();
+            }
+            job->failure = std::current_exception();
+        }
+        job->stage = Job::Stage::kDone;
+        if (!job->wanted) {
+            Forget(*job);
+        }
+        changed.notify_all();
+    }
+}
+
+// Under the lock. False if the job is no longer worth doing.
+bool DecodeAhead::MakeRoom(std::unique_lock<std::mutex>& lock, const std::stop_token& stop,
+                           const Job& job, std::size_t bytes) {
+    const auto fits = [&] { return heldBytes == 0 || heldBytes + bytes <= roomBytes || job.urgent; };
+    // What an earlier frame asked for and no frame since has taken is less likely to be wanted
+    // soon than what is asked for now: it was a guess, and the newer guess wins.
+    while (!fits()) {
+        const auto stale = std::ranges::find_if(jobs, [&](const auto& entry) {
+            const Job& held = *entry.second;
+            return held.stage == Job::Stage::kDone && !held.urgent && held.frame < job.frame;
+        });
+        if (stale == jobs.end()) {
+            break;
+        }
+        Forget(*stale->second);
+    }
+    changed.wait(lock, stop, [&] { return fits() || !job.wanted; });
+    return job.wanted && !stop.stop_requested();
+}
+
+// Under the lock.
+void DecodeAhead::Forget(Job& job) {
+    heldBytes -= std::exchange(job.bytes, 0);
+    job.image = {};
+    job.wanted = false;
+    if (const auto found = jobs.find(job.file); found != jobs.end() && found->second.get() == &job) {
+        jobs.erase(found);
+    }
+    std::erase_if(waiting, [&](const auto& queued) { return queued.get() == &job; });
+}
+
+}  // namespace lexipond

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <exception>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "platform/sdl/image_decoder.h"
+
+namespace lexipond {
+
+// Decodes images on worker threads before they are needed, so that the frame that first shows one
+// need only upload it, and a new screen's images decode side by side. The pixels that it holds
+// ahead are bounded: a worker that finds no room lets go of what was asked for before the last
+// frame and is still not taken, and otherwise waits for the room to be taken.
+//
+// All of its functions are for the drawing thread. Destroying it stops the workers; a decode in
+// flight is finished, into memory that is still its own, and then dropped.
+class DecodeAhead {
+public:
+    DecodeAhead(const AssetFiles& assets, std::size_t roomBytes, unsigned workerCount);
+    DecodeAhead(const DecodeAhead&) = delete;
+    DecodeAhead& operator=(const DecodeAhead&) = delete;
+    ~DecodeAhead();
+
+    // Queues the file, unless it is asked for already.
+    void Request(const std::string& file);
+
+    // A frame has been drawn: what is asked for from now on is for a later one.
+    void NextFrame();
+
+    // Forgets a request: what a worker has made of it is let go.
+    void Drop(std::string_view file);
+
+    // The pixels: those decoded ahead, or waited for if a worker is on them, or else decoded here
+    // and now. Throws as DecodeImage does, here and not on the worker.
+    DecodedImage Take(std::string_view file);
+
+private:
+    struct Job {
+        enum class Stage { kWaiting, kDecoding, kDone };
+
+        std::string file;
+        Stage stage = Stage::kWaiting;
+        bool wanted = true;  // Until dropped.
+        bool urgent = false;  // The drawing thread waits for it, room or not.
+        unsigned frame = 0;  // In which it was asked for.
+        std::size_t bytes = 0;  // Counted against the room from the time they are decoded.
+        DecodedImage image{};
+        std::exception_ptr failure{};
+    };
+
+    void Work(const std::stop_token& stop);
+    bool MakeRoom(std::unique_lock<std::mutex>& lock, const std::stop_token& stop, const Job& job,
+                  std::size_t bytes);
+    void Forget(Job& job);
+
+    const AssetFiles& assets;
+    const std::size_t roomBytes;
+
+    mutable std::mutex mutex;
+    std::condition_variable_any changed;
+    std::map<std::string, std::shared_ptr<Job>, std::less<>> jobs;
+    std::deque<std::shared_ptr<Job>> waiting;
+    std::size_t heldBytes = 0;
+    unsigned frame = 0;
+
+    // Last, so that they stop before anything that they use goes.
+    std::vector<std::jthread> workers;
+};
+
+}  // namespace lexipond

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/sdl/asset_files.h"
+#include "platform/sdl/sdl.h"
+
+struct spng_ctx;
+
+namespace lexipond {
+
+// Pixels as the renderer takes them: rows of RGBA bytes, top first, with no gaps. Clear pixels
+// have already taken the colour of their visible neighbours.
+struct DecodedImage {
+    int width = 0;
+    int height = 0;
+    bool opaque = false;
+    std::unique_ptr<std::uint8_t[]> pixels{};
+
+    int Pitch() const { return width * 4; }
+    std::size_t Bytes() const {
+        return static_cast<std::size_t>(Pitch()) * static_cast<std::size_t>(height);
+    }
+};
+
+// An image file read into memory, whose size is known before its pixels are. Both steps may run
+// on any thread, write nothing to stderr, and throw std::runtime_error naming a file that is
+// missing or corrupt.
+class EncodedImage {
+public:
+    EncodedImage(const AssetFiles& assets, std::string_view file);
+    // The decoder keeps a pointer into the bytes.
+    EncodedImage(const EncodedImage&) = delete;
+    EncodedImage& operator=(const EncodedImage&) = delete;
+
+    std::size_t DecodedBytes() const;
+    DecodedImage Decode();
+
+private:
+    struct Release {
+        void operator()(spng_ctx* context) const;
+    };
+
+    DecodedImage DecodePng();
+    DecodedImage DecodeOther();
+    [[noreturn]] void Fail(std::string_view reason) const;
+
+    std::string corrupt;
+    std::string bytes;
+    // PNGs are read here, and whatever else SDL can read is decoded at once.
+    std::unique_ptr<spng_ctx, Release> png;
+    int width = 0;
+    int height = 0;
+    bool opaque = false;
+    SdlPtr<SDL_Surface> other;
+};
+
+}  // namespace lexipond

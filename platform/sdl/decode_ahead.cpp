@@ -69,6 +69,11 @@ DecodedImage DecodeAhead::Take(std::string_view file) {
     return image;
 }
 
+std::size_t DecodeAhead::HeldBytes() const {
+    const std::scoped_lock lock(mutex);
+    return heldBytes;
+}
+
 void DecodeAhead::Work(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
     while (changed.wait(lock, stop, [this] { return !waiting.empty(); }) &&

@@ -43,6 +43,9 @@ public:
     // and now. Throws as DecodeImage does, here and not on the worker.
     DecodedImage Take(std::string_view file);
 
+    // What the decoded images that are waiting to be taken hold.
+    std::size_t HeldBytes() const;
+
 private:
     struct Job {
         enum class Stage { kWaiting, kDecoding, kDone };

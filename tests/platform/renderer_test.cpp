@@ -124,6 +124,16 @@ TEST_P(Rendering, NothingOfALargeImageShowsInTheOneThatFollows) {
     }
 }
 
+TEST_P(Rendering, ANewScreenThatShowsTheSameFileDecodesItNoMore) {
+    TextureRef last = palette.Image("same.png", {kRed, kRed, kRed, kRed});
+    Draw({DrawnImage{last, whole, kWhite}});
+    const auto next = std::make_shared<Texture>(*last);
+    last.reset();
+    std::filesystem::remove(palette.path / "same.png");
+    Draw({DrawnImage{next, whole, kWhite}});
+    EXPECT_EQ(Pixel(100, 100), kRed);
+}
+
 TEST_P(Rendering, SegmentsHaveRoundCapsAndSoftRims) {
     Draw({DrawnSegment{{50, 50}, {150, 80}, 20, kRed},
           DrawnSegment{{100, 160}, {100, 160}, 20, kBlue}});

@@ -128,6 +128,18 @@ TEST_F(Words, TheLastWordPaysThenPraisesThenOpensTheNextLevel) {
     EXPECT_EQ(game.Coins(), 5);
 }
 
+TEST_F(Words, ThePraiseIsExpectedAsSoonAsTheLevelIsComplete) {
+    game.Spell("HOW");
+    game.Wait(3s);
+    game.Spell("WHO");
+    game.Wait(1s - kFrame);
+    Take(game.view.expected);
+    game.Wait(kFrame);
+    const std::vector<std::string> expected = Take(game.view.expected);
+    game.Wait(1s + kFrame);
+    EXPECT_THAT(expected, ElementsAre(game.Find(kPraise).texture->file));
+}
+
 TEST_F(Words, AHintIsFreeAndRevealsTheFirstHiddenLetter) {
     game.Spell("HOW");
     game.Wait(3s);

@@ -1,0 +1,131 @@
+#include "platform/sdl/decode_ahead.h"
+
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+#include "tests/support/temp_folder.h"
+
+namespace lexipond {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// Pictures of one colour each, in a folder of their own.
+struct Pictures : TempFolder {
+    Pictures() { Write("images.xml", "<images/>"); }
+
+    void Save(const std::string& file, int side, Uint8 red) const {
+        const auto surface =
+            Own(SDL_CreateRGBSurfaceWithFormat(0, side, side, 24, SDL_PIXELFORMAT_RGB24), file);
+        SDL_FillRect(surface.get(), nullptr, SDL_MapRGB(surface->format, red, 0, 0));
+        IMG_SavePNG(surface.get(), (path / file).c_str());
+    }
+
+    void Remove(const std::string& file) const { std::filesystem::remove(path / file); }
+};
+
+// Workers keep their own time, so a test waits for what they do, not for a length of time.
+template <class Condition>
+void WaitFor(Condition condition) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the workers never got there";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+constexpr int kSide = 256;
+constexpr std::size_t kImageBytes = std::size_t{kSide} * kSide * 4;
+
+class DecodingAhead : public testing::Test {
+protected:
+    const Pictures pictures;
+    const AssetFiles assets{pictures.path};
+};
+
+TEST_F(DecodingAhead, AWorkerDecodesWhatIsAskedForAndTheFrameTakesItWhole) {
+    pictures.Save("red.png", kSide, 200);
+    DecodeAhead ahead(assets, kImageBytes, 2);
+    ahead.Request("red.png");
+    WaitFor([&] { return ahead.HeldBytes() == kImageBytes; });
+
+    // Had the worker not read it, taking it now would fail.
+    pictures.Remove("red.png");
+    const DecodedImage image = ahead.Take("red.png");
+    EXPECT_EQ(image.width, kSide);
+    EXPECT_TRUE(image.opaque);
+    EXPECT_EQ(image.pixels[image.Bytes() - 4], 200);
+    EXPECT_EQ(ahead.HeldBytes(), 0U);
+
+    pictures.Save("blue.png", 4, 0);
+    EXPECT_EQ(ahead.Take("blue.png").width, 4) << "what nobody asked for is decoded on demand";
+}
+
+TEST_F(DecodingAhead, HoldsWhatFitsItsRoomAndLetsANewerFrameTakeTheRoomOfAnOlderOne) {
+    constexpr int kSmallerSide = 200;
+    for (const char* file : {"one.png", "two.png", "old.png"}) {
+        pictures.Save(file, kSide, 1);
+    }
+    pictures.Save("new.png", kSmallerSide, 1);
+    DecodeAhead ahead(assets, kImageBytes * 3 / 2, 3);
+    ahead.Request("one.png");
+    ahead.Request("two.png");
+    WaitFor([&] { return ahead.HeldBytes() == kImageBytes; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(ahead.HeldBytes(), kImageBytes) << "the other one waits for room";
+    ahead.Take("one.png");
+    ahead.Take("two.png");
+
+    ahead.Request("old.png");
+    WaitFor([&] { return ahead.HeldBytes() == kImageBytes; });
+    ahead.NextFrame();
+    ahead.Request("new.png");
+    WaitFor([&] { return ahead.HeldBytes() == std::size_t{kSmallerSide} * kSmallerSide * 4; });
+    // Had the older guess been kept, it would need no file.
+    pictures.Remove("old.png");
+    pictures.Remove("new.png");
+    EXPECT_EQ(ahead.Take("new.png").width, kSmallerSide);
+    EXPECT_THAT([&] { ahead.Take("old.png"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("old.png")));
+}
+
+TEST_F(DecodingAhead, AFaultReachesOnlyTheFrameThatTakesTheImage) {
+    pictures.Write("broken.png", "\x89PNG\r\n\x1a\n and then nothing");
+    pictures.Write("cut.png", "");
+    pictures.Save("whole.png", kSide, 1);
+    const std::string whole = pictures.Read("whole.png");
+    pictures.Write("cut.png", whole.substr(0, whole.size() / 2));
+
+    DecodeAhead ahead(assets, kImageBytes, 2);
+    for (const char* file : {"broken.png", "missing.png", "cut.png"}) {
+        ahead.Request(file);
+    }
+    ahead.Drop("missing.png");
+    for (const char* file : {"broken.png", "cut.png"}) {
+        EXPECT_THAT([&] { ahead.Take(file); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(file)));
+    }
+}
+
+// The sanitizers see to it that no worker outlives what it writes into.
+TEST_F(DecodingAhead, EndsAtOnceWhateverIsUnderWay) {
+    for (int image = 0; image < 8; ++image) {
+        pictures.Save(std::to_string(image) + ".png", kSide, 1);
+    }
+    for (int round = 0; round < 20; ++round) {
+        DecodeAhead ahead(assets, kImageBytes * 2, 3);
+        for (int image = 0; image < 8; ++image) {
+            ahead.Request(std::to_string(image) + ".png");
+        }
+        if (round % 2 == 0) {
+            ahead.Take("3.png");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lexipond

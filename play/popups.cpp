@@ -47,7 +47,9 @@ PraisePopup::PraisePopup(Screen& screen, Sprite& popupBackdrop)
           "Text_1.png", {.at = kDesignCentre, .scale = 0, .depth = kBackdropDepth}))),
       praiseIndex(std::uniform_int_distribution(1U, kPraiseImageCount)(Director::Get().random)) {}
 
-std::string PraisePopup::NextImage() const { return "Text_" + std::to_string(praiseIndex) + ".png"; }
+std::string PraisePopup::NextImage() const {
+    return "Text_" + std::to_string(praiseIndex) + ".png";
+}
 
 void PraisePopup::Expect() const { Director::Get().Expect(NextImage()); }
 

@@ -110,7 +110,9 @@ void DecodeAhead::Work(const std::stop_token& stop) {
 // Under the lock. False if the job is no longer worth doing.
 bool DecodeAhead::MakeRoom(std::unique_lock<std::mutex>& lock, const std::stop_token& stop,
                            const Job& job, std::size_t bytes) {
-    const auto fits = [&] { return heldBytes == 0 || heldBytes + bytes <= roomBytes || job.urgent; };
+    const auto fits = [&] {
+        return heldBytes == 0 || heldBytes + bytes <= roomBytes || job.urgent;
+    };
     // What an earlier frame asked for and no frame since has taken is less likely to be wanted
     // soon than what is asked for now: it was a guess, and the newer guess wins.
     while (!fits()) {
@@ -132,7 +134,8 @@ void DecodeAhead::Forget(Job& job) {
     heldBytes -= std::exchange(job.bytes, 0);
     job.image = {};
     job.wanted = false;
-    if (const auto found = jobs.find(job.file); found != jobs.end() && found->second.get() == &job) {
+    if (const auto found = jobs.find(job.file);
+        found != jobs.end() && found->second.get() == &job) {
         jobs.erase(found);
     }
     std::erase_if(waiting, [&](const auto& queued) { return queued.get() == &job; });

@@ -14,7 +14,7 @@ constexpr SDL_PixelFormatEnum kFormat = SDL_PIXELFORMAT_RGBA32;
 
 // Room for one full-screen image or help frame, held ahead beside those on show. More would
 // decode a new screen's images side by side, and cost its first frame more memory than time.
-constexpr std::size_t kRoomAhead = 8 * 1024 * 1024;
+constexpr std::size_t kRoomAhead = std::size_t{8} << 20U;
 
 // The drawing thread decodes too, when it must wait, so a few workers keep every core busy.
 unsigned WorkerCount() { return std::clamp(std::thread::hardware_concurrency(), 2U, 4U) - 1; }
@@ -36,8 +36,9 @@ const ImageCache::Image& ImageCache::Get(const TextureRef& texture) {
     if (found == images.end()) {
         expected.erase(texture->file);
         const DecodedImage decoded = ahead.Take(texture->file);
-        found = images.emplace(texture->file, Entry{Upload(decoded, "cannot load " + texture->file)})
-                    .first;
+        found =
+            images.emplace(texture->file, Entry{Upload(decoded, "cannot load " + texture->file)})
+                .first;
     }
     found->second.user = texture;
     return found->second.image;
@@ -82,7 +83,7 @@ void ImageCache::TrimFor(const DrawList& frame) {
 
 ImageCache::Image ImageCache::Upload(const DecodedImage& decoded, std::string_view failure) {
     SdlPtr<SDL_Texture> pixels = SpareOrNew(decoded.width, decoded.height, failure);
-    if (SDL_UpdateTexture(pixels.get(), nullptr, decoded.pixels.get(), decoded.Pitch()) != 0) {
+    if (SDL_UpdateTexture(pixels.get(), nullptr, decoded.pixels.data(), decoded.Pitch()) != 0) {
         ThrowSdlError(failure);
     }
     return {std::move(pixels), decoded.opaque, decoded.width * decoded.height > kLargeImagePixels};
@@ -96,8 +97,8 @@ SdlPtr<SDL_Texture> ImageCache::SpareOrNew(int width, int height, std::string_vi
             return std::move(spare);
         }
     }
-    auto texture =
-        Own(SDL_CreateTexture(&renderer, kFormat, SDL_TEXTUREACCESS_STATIC, width, height), failure);
+    auto texture = Own(
+        SDL_CreateTexture(&renderer, kFormat, SDL_TEXTUREACCESS_STATIC, width, height), failure);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
 }

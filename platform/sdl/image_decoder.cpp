@@ -25,7 +25,7 @@ struct Rgba {
 // black. So a clear pixel takes the colour of a visible neighbour, and edges get no dark fringe.
 void BleedIntoClearPixels(DecodedImage& image) {
     const auto row = [&](int y) {
-        return reinterpret_cast<Rgba*>(image.pixels.get() +
+        return reinterpret_cast<Rgba*>(image.pixels.data() +
                                        std::ptrdiff_t{image.Pitch()} *
                                            std::clamp(y, 0, image.height - 1));
     };
@@ -71,7 +71,7 @@ bool IsPng(std::string_view bytes) { return bytes.starts_with("\x89PNG\r\n\x1a\n
 
 DecodedImage Blank(int width, int height, bool opaque) {
     DecodedImage image{.width = width, .height = height, .opaque = opaque};
-    image.pixels = std::make_unique_for_overwrite<std::uint8_t[]>(image.Bytes());
+    image.pixels.resize(image.Bytes());
     return image;
 }
 
@@ -80,7 +80,8 @@ DecodedImage Blank(int width, int height, bool opaque) {
 EncodedImage::EncodedImage(const AssetFiles& assets, std::string_view file)
     : corrupt(assets.Corrupt(file)), bytes(assets.ReadAll(file)) {
     if (!IsPng(bytes)) {
-        const SdlPtr<SDL_RWops> source(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+        const SdlPtr<SDL_RWops> source(
+            SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
         if (IsTruncatedJpeg(*source)) {
             Fail("the file is cut short");
         }
@@ -95,8 +96,7 @@ EncodedImage::EncodedImage(const AssetFiles& assets, std::string_view file)
         Fail("out of memory");
     }
     spng_set_image_limits(png.get(), kLargestSide, kLargestSide);
-    if (const int error = spng_set_png_buffer(png.get(), bytes.data(), bytes.size());
-        error != 0) {
+    if (const int error = spng_set_png_buffer(png.get(), bytes.data(), bytes.size()); error != 0) {
         Fail(spng_strerror(error));
     }
     spng_ihdr header{};
@@ -122,7 +122,7 @@ DecodedImage EncodedImage::Decode() { return png ? DecodePng() : DecodeOther(); 
 
 DecodedImage EncodedImage::DecodePng() {
     DecodedImage image = Blank(width, height, opaque);
-    if (const int error = spng_decode_image(png.get(), image.pixels.get(), image.Bytes(),
+    if (const int error = spng_decode_image(png.get(), image.pixels.data(), image.Bytes(),
                                             SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
         error != 0) {
         Fail(spng_strerror(error));
@@ -139,21 +139,23 @@ DecodedImage EncodedImage::DecodeOther() {
     DecodedImage image = Blank(other->w, other->h, opaque);
     if (opaque) {
         if (SDL_ConvertPixels(other->w, other->h, other->format->format, other->pixels,
-                              other->pitch, SDL_PIXELFORMAT_RGBA32, image.pixels.get(),
+                              other->pitch, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
                               image.Pitch()) != 0) {
             Fail(SDL_GetError());
         }
         return image;
     }
     // A colour key or a palette becomes clear pixels on the way.
-    const SdlPtr<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(other.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const SdlPtr<SDL_Surface> rgba(
+        SDL_ConvertSurfaceFormat(other.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) {
         Fail(SDL_GetError());
     }
     for (int y = 0; y < image.height; ++y) {
-        std::memcpy(image.pixels.get() + std::ptrdiff_t{image.Pitch()} * y,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + std::ptrdiff_t{rgba->pitch} * y,
-                    static_cast<std::size_t>(image.Pitch()));
+        std::memcpy(
+            image.pixels.data() + std::ptrdiff_t{image.Pitch()} * y,
+            static_cast<const std::uint8_t*>(rgba->pixels) + std::ptrdiff_t{rgba->pitch} * y,
+            static_cast<std::size_t>(image.Pitch()));
     }
     BleedIntoClearPixels(image);
     return image;

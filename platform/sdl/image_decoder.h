@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/sdl/asset_files.h"
 #include "platform/sdl/sdl.h"
@@ -19,7 +20,7 @@ struct DecodedImage {
     int width = 0;
     int height = 0;
     bool opaque = false;
-    std::unique_ptr<std::uint8_t[]> pixels{};
+    std::vector<std::uint8_t> pixels{};
 
     int Pitch() const { return width * 4; }
     std::size_t Bytes() const {

@@ -106,8 +106,7 @@ TEST_F(DecodingAhead, AFaultReachesOnlyTheFrameThatTakesTheImage) {
     }
     ahead.Drop("missing.png");
     for (const char* file : {"broken.png", "cut.png"}) {
-        EXPECT_THAT([&] { ahead.Take(file); },
-                    ThrowsMessage<std::runtime_error>(HasSubstr(file)));
+        EXPECT_THAT([&] { ahead.Take(file); }, ThrowsMessage<std::runtime_error>(HasSubstr(file)));
     }
 }
 

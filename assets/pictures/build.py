@@ -8,6 +8,8 @@ PLAIN_DIR receives each PNG once more as Pillow saves it by default, so that the
 measure what the game's own encoding gains; the game never reads it.
 """
 
+import hashlib
+import inspect
 import io
 import os
 import subprocess
@@ -15,6 +17,7 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
+import PIL
 from PIL import Image
 
 sys.dont_write_bytecode = True  # Before our own imports, so a build leaves the sources untouched.
@@ -41,18 +44,26 @@ def render(picture, markup, target, plain):
         image.save(plain)
 
 
-def refresh(picture, out_dir, plain_dir, work_dir):
+def encoding_stamp():
+    """Names everything besides the markup that decides a picture's files, so that a change to
+    the writers, their settings or the libraries that they call renders every picture again."""
+    digest = hashlib.sha256(inspect.getsource(render).encode()).hexdigest()[:16]
+    return f"<!-- writers {digest}, Pillow {PIL.__version__} -->\n"
+
+
+def refresh(picture, stamp, out_dir, plain_dir, work_dir):
     target = out_dir / picture.name
     plain = plain_dir / picture.name
     source = work_dir / f"{target.stem}.svg"
     markup = picture.markup()
+    recipe = stamp + markup  # An XML comment before the root, so that the SVG stays one to view.
     made = target.exists() and (target.suffix != ".png" or plain.exists())
-    if made and holds(source, markup):
+    if made and holds(source, recipe):
         return
     # The SVG is stored last, so an interrupted render is never taken for a finished one.
     source.unlink(missing_ok=True)
     render(picture, markup, target, plain)
-    source.write_text(markup)
+    source.write_text(recipe)
 
 
 def size_table(pictures):
@@ -64,8 +75,10 @@ def size_table(pictures):
 def build(pictures, out_dir, plain_dir, work_dir):
     for folder in (out_dir, plain_dir, work_dir):
         folder.mkdir(parents=True, exist_ok=True)
+    stamp = encoding_stamp()
     with ThreadPoolExecutor(os.cpu_count()) as pool:
-        list(pool.map(lambda picture: refresh(picture, out_dir, plain_dir, work_dir), pictures))
+        list(pool.map(lambda picture: refresh(picture, stamp, out_dir, plain_dir, work_dir),
+                      pictures))
     table = size_table(pictures)
     if not holds(out_dir / SIZE_TABLE, table):
         (out_dir / SIZE_TABLE).write_text(table)

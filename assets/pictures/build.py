@@ -12,8 +12,10 @@ import hashlib
 import inspect
 import io
 import os
+import struct
 import subprocess
 import sys
+import zlib
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
@@ -27,10 +29,31 @@ from sprites import board, boxes, buttons, categories, coins, help_frames, logo,
 
 SOURCES = (screens, themes, board, boxes, buttons, categories, coins, help_frames, logo, praise)
 SIZE_TABLE = "images.xml"
+# Timed with libspng and with SDL_image against levels 1, 3 and 6, level 9 decoded the large
+# pictures fastest (level 6 was as fast on a few) and made every file the smallest; either way an
+# unfiltered picture decodes in under half the time of the file that Pillow writes by default.
+PNG_LEVEL = 9
 
 
 def holds(path, text):
     return path.exists() and path.read_text() == text
+
+
+def png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+def png_file(image):
+    """An 8-bit RGB or RGBA PNG whose rows are all stored unfiltered (filter type 0): undoing
+    Pillow's adaptive filters, mostly Paeth, costs a decoder more than inflating does."""
+    width, height = image.size
+    stride = width * len(image.mode)
+    pixels = image.tobytes()
+    rows = b"".join(b"\0" + pixels[top:top + stride] for top in range(0, stride * height, stride))
+    colour_type = {"RGB": 2, "RGBA": 6}[image.mode]
+    header = struct.pack(">IIBBBBB", width, height, 8, colour_type, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) +
+            png_chunk(b"IDAT", zlib.compress(rows, PNG_LEVEL)) + png_chunk(b"IEND", b""))
 
 
 def render(picture, markup, target, plain):
@@ -40,15 +63,17 @@ def render(picture, markup, target, plain):
     if target.suffix == ".jpg":
         image.save(target, quality=92, subsampling=0)
     else:
-        image.save(target)
+        target.write_bytes(png_file(image))
         image.save(plain)
 
 
 def encoding_stamp():
     """Names everything besides the markup that decides a picture's files, so that a change to
     the writers, their settings or the libraries that they call renders every picture again."""
-    digest = hashlib.sha256(inspect.getsource(render).encode()).hexdigest()[:16]
-    return f"<!-- writers {digest}, Pillow {PIL.__version__} -->\n"
+    writers = "".join(inspect.getsource(part) for part in (png_chunk, png_file, render))
+    digest = hashlib.sha256(writers.encode()).hexdigest()[:16]
+    return (f"<!-- writers {digest}, level {PNG_LEVEL}, zlib {zlib.ZLIB_RUNTIME_VERSION}, "
+            f"Pillow {PIL.__version__} -->\n")
 
 
 def refresh(picture, stamp, out_dir, plain_dir, work_dir):

@@ -1,5 +1,8 @@
 #include <SDL_image.h>
+#include <zlib.h>
 
+#include <filesystem>
+#include <fstream>
 #include <span>
 
 #include "engine/particle_system.h"
@@ -11,7 +14,10 @@ namespace lexipond {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
+using testing::Each;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 std::vector<std::string> ImagesOfTheGame() {
@@ -36,6 +42,17 @@ std::vector<std::string> ImagesOfTheGame() {
 
 SdlPtr<SDL_Surface> Decode(const AssetFiles& assets, const std::string& image) {
     return assets.Load(image, [](SDL_RWops* file) { return IMG_Load_RW(file, SDL_TRUE); });
+}
+
+// Every PNG that the build puts beside the game's files.
+std::vector<std::string> PngsOfTheGame() {
+    std::vector<std::string> images;
+    for (const auto& entry : std::filesystem::directory_iterator(AssetFiles::DefaultFolder())) {
+        if (entry.path().extension() == ".png") {
+            images.push_back(entry.path().filename());
+        }
+    }
+    return images;
 }
 
 // Pixels to a design point, across and down.
@@ -76,6 +93,91 @@ TEST(Assets, EveryOneThatTheGameLoadsExistsAndDecodes) {
     }
     mixer.StopAllEffects();
     EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+// The build keeps each PNG once more as Pillow saves it by default, for the benchmark to measure
+// the game's own encoding against.
+std::filesystem::path PlainCopyOf(const std::string& image) {
+    return AssetFiles::DefaultFolder().parent_path() / "plain-pictures" / image;
+}
+
+// An image's pixels, row after row, without the padding at the end of each row.
+std::vector<Uint8> PixelBytes(const SDL_Surface& image) {
+    const auto pitch = static_cast<std::size_t>(image.pitch);
+    const std::size_t rowSize = static_cast<std::size_t>(image.w) * image.format->BytesPerPixel;
+    const std::span all(static_cast<const Uint8*>(image.pixels),
+                        pitch * static_cast<std::size_t>(image.h));
+    std::vector<Uint8> bytes;
+    for (std::size_t row = 0; row < all.size(); row += pitch) {
+        const auto pixels = all.subspan(row, rowSize);
+        bytes.insert(bytes.end(), pixels.begin(), pixels.end());
+    }
+    return bytes;
+}
+
+// The game's PNGs are written by the build's own encoder, which must lose nothing.
+TEST(Assets, EachPngHoldsThePixelsOfItsPlainCopy) {
+    const SdlService sdl(SDL_Quit);
+    const AssetFiles assets;
+    const std::vector<std::string> images = PngsOfTheGame();
+    ASSERT_THAT(images, Contains("BG_1.png"));
+    for (const std::string& image : images) {
+        const auto game = Decode(assets, image);
+        const auto plain = Own(IMG_Load(PlainCopyOf(image).c_str()), "decode " + image);
+        ASSERT_EQ(game->format->format, plain->format->format) << image;
+        ASSERT_EQ(std::pair(game->w, game->h), std::pair(plain->w, plain->h)) << image;
+        EXPECT_TRUE(PixelBytes(*game) == PixelBytes(*plain)) << image;
+    }
+}
+
+// The filter type that starts each row of a non-interlaced 8-bit RGB or RGBA PNG.
+std::vector<int> RowFilters(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    const std::string png{std::istreambuf_iterator<char>(stream), {}};
+    const auto number = [](std::string_view bytes, std::size_t at) {
+        std::size_t value = 0;
+        for (const char byte : bytes.substr(at, 4)) {
+            value = value << 8U | static_cast<unsigned char>(byte);
+        }
+        return value;
+    };
+    std::string header;
+    std::string data;
+    for (std::size_t at = 8; at + 8 <= png.size(); at += 12 + number(png, at)) {
+        const std::string kind = png.substr(at + 4, 4);
+        const std::string body = png.substr(at + 8, number(png, at));
+        if (kind == "IHDR") {
+            header = body;
+        } else if (kind == "IDAT") {
+            data += body;
+        }
+    }
+    const int colourType = header.size() == 13 ? header[9] : -1;
+    if ((colourType != 2 && colourType != 6) || header[8] != 8 || header[12] != 0) {
+        throw std::runtime_error(file.string() + " is not a non-interlaced 8-bit RGB or RGBA PNG");
+    }
+    const std::size_t stride = 1 + number(header, 0) * (colourType == 2 ? 3 : 4);
+    std::vector<Bytef> rows(stride * number(header, 4));
+    uLongf size = rows.size();
+    if (uncompress(rows.data(), &size, reinterpret_cast<const Bytef*>(data.data()), data.size()) !=
+            Z_OK ||
+        size != rows.size()) {
+        throw std::runtime_error(file.string() + " holds broken pixel data");
+    }
+    std::vector<int> filters;
+    for (std::size_t at = 0; at < rows.size(); at += stride) {
+        filters.push_back(rows[at]);
+    }
+    return filters;
+}
+
+// Undoing a row filter costs a decoder more time than the smaller data saves it.
+TEST(Assets, EachPngStoresEveryRowUnfiltered) {
+    for (const std::string& image : PngsOfTheGame()) {
+        EXPECT_THAT(RowFilters(AssetFiles::DefaultFolder() / image), Each(0)) << image;
+    }
+    // Pillow filters nearly every row, so the plain copies show that the filters are read.
+    EXPECT_THAT(RowFilters(PlainCopyOf("BG_1.png")), Not(Each(0)));
 }
 
 // Hit boxes are image boxes, and letters stand at fixed points in them.

@@ -1,11 +1,13 @@
 #include "platform/posix/settings_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -22,9 +24,12 @@ void ThrowErrnoUnless(bool succeeded) {
     }
 }
 
-void WriteAndSync(const fs::path& path, std::string_view text) {
-    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+// Made with the given permissions, lest the text be open to more eyes than before for a moment.
+void WriteAndSync(const fs::path& path, std::string_view text, std::optional<mode_t> permissions) {
+    const FileDescriptor file(
+        open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, permissions.value_or(0666)));
     ThrowErrnoUnless(file.IsOpen());
+    ThrowErrnoUnless(!permissions || fchmod(file.Get(), *permissions) == 0);
     while (!text.empty()) {
         const ssize_t written = write(file.Get(), text.data(), text.size());
         ThrowErrnoUnless(written >= 0);
@@ -41,9 +46,15 @@ void Replace(const fs::path& path, std::string_view text) {
     }
     fs::create_directories(target.parent_path());
 
+    // The player may have kept the file from others' eyes.
+    std::optional<mode_t> permissions;
+    if (struct stat old{}; stat(target.c_str(), &old) == 0) {
+        permissions = old.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
+    }
+
     // A name of this process's own, for two copies of the game may be storing at once.
     const fs::path temporary = fs::path(target) += ".new-" + std::to_string(getpid());
-    WriteAndSync(temporary, text);
+    WriteAndSync(temporary, text, permissions);
     fs::rename(temporary, target);
 
     // Makes the rename itself last. Some file systems cannot, and the file is sound regardless.

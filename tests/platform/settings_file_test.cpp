@@ -46,6 +46,17 @@ TEST(SettingsFile, SaysOnceThatItCannotBeWrittenAndHarmsNothing) {
     EXPECT_TRUE(fs::is_fifo(folder.path / "pipe"));
 }
 
+TEST(SettingsFile, KeepsThePermissionsOfTheFileItReplaces) {
+    const TempFolder folder;
+    const fs::path path = folder.path / "settings";
+    for (const auto mode : {fs::perms(0600), fs::perms(0664), fs::perms(0400)}) {
+        folder.Write("settings", "Coin=100\n");
+        fs::permissions(path, mode);
+        EXPECT_TRUE(SettingsFile(path).Write("Coin=105\n"));
+        EXPECT_EQ(fs::status(path).permissions(), mode) << std::oct << static_cast<int>(mode);
+    }
+}
+
 // Counts the coins up, and reports each count once it is stored.
 [[noreturn]] void CountUntilKilled(SettingsFile& file, int reports) {
     Settings settings(file);

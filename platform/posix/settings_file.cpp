@@ -54,8 +54,14 @@ void Replace(const fs::path& path, std::string_view text) {
 
     // A name of this process's own, for two copies of the game may be storing at once.
     const fs::path temporary = fs::path(target) += ".new-" + std::to_string(getpid());
-    WriteAndSync(temporary, text, permissions);
-    fs::rename(temporary, target);
+    try {
+        WriteAndSync(temporary, text, permissions);
+        fs::rename(temporary, target);
+    } catch (const std::system_error&) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw;
+    }
 
     // Makes the rename itself last. Some file systems cannot, and the file is sound regardless.
     const FileDescriptor folder(open(target.parent_path().c_str(), O_RDONLY | O_CLOEXEC));

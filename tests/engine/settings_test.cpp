@@ -38,7 +38,9 @@ TEST(Settings, KeepTheSoundEntriesOfADamagedFile) {
         {"of the other type", "Coin=true\n", 0},
         {"binary", "\0\xff\xfe=1\n\x7f\nCoin=7\n\0\0"s, 7},
         {"a huge line", "Coin=" + std::string(3'000'000, '0') + "1\n", 0},
-        {"a huge line before it", std::string(3'000'000, 'x') + "\nCoin=7\n", 7},
+        {"a long line before it", std::string(60'000, 'x') + "\nCoin=7\n", 7},
+        {"beyond the first 64 KiB", std::string(65'536, '\n') + "Coin=7\n", 0},
+        {"cut off by 64 KiB", std::string(65'530, '\n') + "Coin=7\n", 0},
         {"edited on Windows", "Coin=7\r\n", 7},
     };
     for (const auto& [damage, text, coins] : cases) {

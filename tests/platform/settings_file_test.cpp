@@ -1,16 +1,22 @@
 #include "platform/posix/settings_file.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
+#include <iterator>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include "engine/settings.h"
+#include "platform/posix/file_descriptor.h"
 #include "tests/support/temp_folder.h"
 
 namespace lexipond {
@@ -55,6 +61,33 @@ TEST(SettingsFile, KeepsThePermissionsOfTheFileItReplaces) {
         EXPECT_TRUE(SettingsFile(path).Write("Coin=105\n"));
         EXPECT_EQ(fs::status(path).permissions(), mode) << std::oct << static_cast<int>(mode);
     }
+}
+
+// A write past the limit on a file's size fails as it does on a full disk.
+TEST(SettingsFile, LeavesNothingBesideItWhenTheDiskIsFull) {
+    const TempFolder folder;
+    folder.Write("settings", "Coin=100\n");
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 0;
+        const FileDescriptor nowhere(open("/dev/null", O_WRONLY | O_CLOEXEC));
+        const bool failed = setrlimit(RLIMIT_FSIZE, &limit) == 0 &&
+                            dup2(nowhere.Get(), STDERR_FILENO) == STDERR_FILENO &&
+                            !SettingsFile(folder.path / "settings").Write("Coin=105\n");
+        _exit(failed ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS);
+
+    std::vector<fs::path> files;
+    std::ranges::copy(fs::directory_iterator(folder.path), std::back_inserter(files));
+    EXPECT_THAT(files, testing::ElementsAre(folder.path / "settings"));
+    EXPECT_EQ(folder.Read("settings"), "Coin=100\n");
 }
 
 // Counts the coins up, and reports each count once it is stored.

@@ -7,8 +7,12 @@
 namespace lexipond {
 namespace {
 
-// No entry that the game writes is longer, so a file of any size is read in this much memory.
+// No entry that the game writes is longer.
 constexpr std::size_t kLongestLine = 128;
+
+// The game writes a few short lines, so anything further is damaged. Not reading it keeps the
+// launch quick however large the file has grown.
+constexpr std::size_t kLongestText = std::size_t{64} * 1024;
 
 bool IsKey(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [](char c) {
@@ -41,9 +45,14 @@ std::string ToString(const Settings::Value& value) {
 
 Settings::Settings(SettingsStorage& storage) : storage(storage) {
     const auto stream = storage.Read();
+    std::string text(stream ? kLongestText : 0, '\0');
+    if (stream) {
+        stream->read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<std::size_t>(stream->gcount()));
+    }
     // Only a line that reaches its end counts: "Coin=12" may be what is left of "Coin=125".
     std::string line;
-    for (char c = 0; stream && stream->get(c);) {
+    for (const char c : text) {
         if (c == '\n') {
             ReadEntry(line);
             line.clear();

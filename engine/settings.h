@@ -12,7 +12,8 @@
 namespace lexipond {
 
 // Values that are kept between runs, as lines of `key=value`. Keys are letters, digits and
-// underscores. A key that is absent, damaged or of the other type reads as 0 or false.
+// underscores. A key that is absent, damaged or of the other type reads as 0 or false; whatever
+// lies beyond the first 64 KiB counts as damaged.
 class Settings {
 public:
     using Value = std::variant<bool, std::int32_t>;

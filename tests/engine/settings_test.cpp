@@ -40,7 +40,7 @@ TEST(Settings, KeepTheSoundEntriesOfADamagedFile) {
         {"a huge line", "Coin=" + std::string(3'000'000, '0') + "1\n", 0},
         {"a long line before it", std::string(60'000, 'x') + "\nCoin=7\n", 7},
         {"beyond the first 64 KiB", std::string(65'536, '\n') + "Coin=7\n", 0},
-        {"cut off by 64 KiB", std::string(65'530, '\n') + "Coin=7\n", 0},
+        {"cut off by 64 KiB", std::string(65'520, '\n') + "Coin=7\n", 0},
         {"edited on Windows", "Coin=7\r\n", 7},
     };
     for (const auto& [damage, text, coins] : cases) {

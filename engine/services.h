@@ -1,8 +1,9 @@
 #pragma once
 
-#include <istream>
+#include <cstddef>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/geometry.h"
@@ -65,8 +66,9 @@ class SettingsStorage {
 public:
     virtual ~SettingsStorage() = default;
 
-    // Null when nothing is stored or it cannot be read.
-    virtual std::unique_ptr<std::istream> Read() = 0;
+    // At most the first `limit` bytes of what is stored, and empty when nothing is. Nothing at all
+    // when something is stored that cannot be read, and so must not be written over.
+    virtual std::optional<std::string> Read(std::size_t limit) = 0;
 
     // All or nothing: true means that the text will outlive a crash or a power cut.
     virtual bool Write(std::string_view text) = 0;

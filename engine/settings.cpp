@@ -44,15 +44,11 @@ std::string ToString(const Settings::Value& value) {
 }  // namespace
 
 Settings::Settings(SettingsStorage& storage) : storage(storage) {
-    const auto stream = storage.Read();
-    std::string text(stream ? kLongestText : 0, '\0');
-    if (stream) {
-        stream->read(text.data(), static_cast<std::streamsize>(text.size()));
-        text.resize(static_cast<std::size_t>(stream->gcount()));
-    }
+    const std::optional<std::string> text = storage.Read(kLongestText);
+    readable = text.has_value();
     // Only a line that reaches its end counts: "Coin=12" may be what is left of "Coin=125".
     std::string line;
-    for (const char c : text) {
+    for (const char c : text.value_or("")) {
         if (c == '\n') {
             ReadEntry(line);
             line.clear();
@@ -82,7 +78,7 @@ void Settings::Set(std::string_view key, Value value) {
 }
 
 void Settings::Flush() {
-    if (!unsaved) {
+    if (!unsaved || !readable) {
         return;
     }
     std::string text;

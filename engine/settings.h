@@ -25,7 +25,8 @@ public:
     std::int32_t GetInt(std::string_view key) const { return Get<std::int32_t>(key); }
     const Values& All() const { return values; }
 
-    // A changed value is stored before these return. If that fails it still holds for this run.
+    // A changed value is stored before these return. If that fails, or the stored values could
+    // not be read, it still holds for this run.
     void SetBool(std::string_view key, bool value) { Set(key, value); }
     void SetInt(std::string_view key, std::int32_t value) { Set(key, value); }
 
@@ -46,6 +47,8 @@ private:
     SettingsStorage& storage;
     Values values;
     bool unsaved = false;
+    // Values that were stored but could not be read are never written over.
+    bool readable = true;
 };
 
 }  // namespace lexipond

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -70,13 +69,34 @@ void Replace(const fs::path& path, std::string_view text) {
 
 }  // namespace
 
-std::unique_ptr<std::istream> SettingsFile::Read() {
-    // A pipe or a device might never end.
-    std::error_code ignored;
-    if (!fs::is_regular_file(path, ignored)) {
-        return nullptr;
+std::optional<std::string> SettingsFile::Read(std::size_t limit) {
+    // Opening a pipe for reading waits for a writer unless it is told not to.
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (!file.IsOpen() && (errno == ENOENT || errno == ENOTDIR)) {
+        return std::string();
     }
-    return std::make_unique<std::ifstream>(path, std::ios::binary);
+    if (!file.IsOpen() || fstat(file.Get(), &status) != 0) {
+        return Unreadable(errno);
+    }
+    // A pipe or a device might never end, and no game has stored anything in one.
+    if (!S_ISREG(status.st_mode)) {
+        return std::string();
+    }
+    std::string text(limit, '\0');
+    std::size_t length = 0;
+    while (length < limit) {
+        const ssize_t got = read(file.Get(), text.data() + length, limit - length);
+        if (got > 0) {
+            length += static_cast<std::size_t>(got);
+        } else if (got == 0) {
+            break;
+        } else if (errno != EINTR) {
+            return Unreadable(errno);
+        }
+    }
+    text.resize(length);
+    return text;
 }
 
 bool SettingsFile::Write(std::string_view text) {
@@ -84,11 +104,20 @@ bool SettingsFile::Write(std::string_view text) {
         Replace(path, text);
         return true;
     } catch (const std::system_error& error) {
-        if (!std::exchange(warned, true)) {
-            std::cerr << "lexipond: cannot save the settings to " << path << " ("
-                      << error.code().message() << "); they will last for this run only\n";
-        }
+        Warn("cannot save the settings to", error.code());
         return false;
+    }
+}
+
+std::nullopt_t SettingsFile::Unreadable(int error) {
+    Warn("cannot read the settings in", std::error_code(error, std::generic_category()));
+    return std::nullopt;
+}
+
+void SettingsFile::Warn(std::string_view failure, std::error_code error) {
+    if (!std::exchange(warned, true)) {
+        std::cerr << "lexipond: " << failure << ' ' << path << " (" << error.message()
+                  << "); they will last for this run only\n";
     }
 }
 

@@ -64,5 +64,15 @@ TEST(Settings, HoldInMemoryWhatCannotBeStoredUntilAFlushSucceeds) {
     EXPECT_EQ(storage.text, "Coin=5\n");
 }
 
+TEST(Settings, NeverWriteOverValuesThatCannotBeRead) {
+    MemoryStorage storage("Coin=100\n");
+    storage.readable = false;
+    Settings settings(storage);
+    settings.SetInt("Coin", 5);
+    settings.Flush();
+    EXPECT_EQ(settings.GetInt("Coin"), 5);
+    EXPECT_EQ(storage.writes, 0);
+}
+
 }  // namespace
 }  // namespace lexipond

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -50,6 +51,51 @@ TEST(SettingsFile, SaysOnceThatItCannotBeWrittenAndHarmsNothing) {
         EXPECT_EQ(settings.GetInt("Coin"), 10);
     }
     EXPECT_TRUE(fs::is_fifo(folder.path / "pipe"));
+}
+
+// Root reads any file, so a game run by root gives the folder and the file to nobody and becomes
+// nobody.
+bool BecomeTheOwner(const fs::path& folder, const fs::path& file) {
+    constexpr uid_t kNobody = 65534;
+    return geteuid() != 0 ||
+           (chown(folder.c_str(), kNobody, kNobody) == 0 &&
+            chown(file.c_str(), kNobody, kNobody) == 0 && setgroups(0, nullptr) == 0 &&
+            setgid(kNobody) == 0 && setuid(kNobody) == 0);
+}
+
+TEST(SettingsFile, NeverWritesOverAFileThatCannotBeRead) {
+    const TempFolder folder;
+    const fs::path path = folder.path / "settings";
+    folder.Write("settings", "Coin=100\n");
+    fs::permissions(path, fs::perms::none);
+
+    std::array<int, 2> ends{};
+    ASSERT_EQ(pipe(ends.data()), 0);
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+        const bool ready =
+            BecomeTheOwner(folder.path, path) && dup2(ends[1], STDERR_FILENO) == STDERR_FILENO;
+        SettingsFile file(path);
+        Settings settings(file);
+        settings.SetInt("Coin", 5);
+        settings.Flush();
+        _exit(ready && settings.GetInt("Coin") == 5 ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    close(ends[1]);
+    std::string said;
+    std::array<char, 256> buffer{};
+    for (ssize_t got = 0; (got = read(ends[0], buffer.data(), buffer.size())) > 0;) {
+        said.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+    close(ends[0]);
+    int status = 0;
+    waitpid(game, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS);
+    EXPECT_THAT(said, testing::MatchesRegex("lexipond: cannot read[^\n]*\n"));
+
+    fs::permissions(path, fs::perms::owner_read);
+    EXPECT_EQ(folder.Read("settings"), "Coin=100\n");
 }
 
 TEST(SettingsFile, KeepsThePermissionsOfTheFileItReplaces) {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,8 +85,11 @@ struct RecordingHost final : Host {
 struct MemoryStorage final : SettingsStorage {
     explicit MemoryStorage(std::string text = {}) : text(std::move(text)) {}
 
-    std::unique_ptr<std::istream> Read() override {
-        return std::make_unique<std::istringstream>(text);
+    std::optional<std::string> Read(std::size_t limit) override {
+        if (!readable) {
+            return std::nullopt;
+        }
+        return text.substr(0, limit);
     }
 
     bool Write(std::string_view newText) override {
@@ -98,6 +102,7 @@ struct MemoryStorage final : SettingsStorage {
 
     std::string text;
     int writes = 0;
+    bool readable = true;
     bool writable = true;
 };
 

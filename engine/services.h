@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,6 +63,7 @@ public:
     virtual void StopAllEffects() = 0;
 };
 
+// Another game, or a player's editor, may change what is stored at any time.
 class SettingsStorage {
 public:
     virtual ~SettingsStorage() = default;
@@ -69,6 +71,13 @@ public:
     // At most the first `limit` bytes of what is stored, and empty when nothing is. Nothing at all
     // when something is stored that cannot be read, and so must not be written over.
     virtual std::optional<std::string> Read(std::size_t limit) = 0;
+
+    // False only if what is stored is still what this store last read or wrote.
+    virtual bool Changed() = 0;
+
+    // Runs `change` while no other game can change what is stored, so that what it reads still
+    // holds when it writes. False, without running it, when others cannot be kept out.
+    virtual bool WhileLocked(const std::function<void()>& change) = 0;
 
     // All or nothing: true means that the text will outlive a crash or a power cut.
     virtual bool Write(std::string_view text) = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <utility>
 
 namespace lexipond {
 namespace {
@@ -43,12 +44,29 @@ std::string ToString(const Settings::Value& value) {
 
 }  // namespace
 
-Settings::Settings(SettingsStorage& storage) : storage(storage) {
+Settings::Settings(SettingsStorage& storage) : storage(storage) { Read(); }
+
+const Settings::Values& Settings::All() {
+    if (storage.Changed()) {
+        Read();
+    }
+    return values;
+}
+
+bool Settings::Read() {
     const std::optional<std::string> text = storage.Read(kLongestText);
-    readable = text.has_value();
+    if (!text) {
+        readable = false;
+        return false;
+    }
+    if (!std::exchange(readable, true)) {
+        // They were made without knowing what is stored, so what is stored wins.
+        unsaved.clear();
+    }
+    values.clear();
     // Only a line that reaches its end counts: "Coin=12" may be what is left of "Coin=125".
     std::string line;
-    for (const char c : text.value_or("")) {
+    for (const char c : *text) {
         if (c == '\n') {
             ReadEntry(line);
             line.clear();
@@ -56,6 +74,10 @@ Settings::Settings(SettingsStorage& storage) : storage(storage) {
             line += c;
         }
     }
+    for (const auto& [key, value] : unsaved) {
+        values.insert_or_assign(key, value);
+    }
+    return true;
 }
 
 void Settings::ReadEntry(std::string_view line) {
@@ -70,22 +92,32 @@ void Settings::ReadEntry(std::string_view line) {
 }
 
 void Settings::Set(std::string_view key, Value value) {
-    if (const auto found = values.find(key); found == values.end() || found->second != value) {
+    const Values& current = All();
+    if (const auto found = current.find(key); found == current.end() || found->second != value) {
         values.insert_or_assign(std::string(key), value);
-        unsaved = true;
+        unsaved.insert_or_assign(std::string(key), value);
         Flush();
     }
 }
 
 void Settings::Flush() {
-    if (!unsaved || !readable) {
+    if (unsaved.empty()) {
         return;
     }
-    std::string text;
-    for (const auto& [key, value] : values) {
-        text += key + '=' + ToString(value) + '\n';
-    }
-    unsaved = !storage.Write(text);
+    storage.WhileLocked([this] {
+        // Another game may have changed other values since they were last read, and what cannot
+        // be read is never written over.
+        if (!Read()) {
+            return;
+        }
+        std::string text;
+        for (const auto& [key, value] : values) {
+            text += key + '=' + ToString(value) + '\n';
+        }
+        if (storage.Write(text)) {
+            unsaved.clear();
+        }
+    });
 }
 
 }  // namespace lexipond

@@ -1,10 +1,12 @@
 #include "platform/posix/settings_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -37,14 +39,18 @@ void WriteAndSync(const fs::path& path, std::string_view text, std::optional<mod
     ThrowErrnoUnless(fsync(file.Get()) == 0);
 }
 
-void Replace(const fs::path& path, std::string_view text) {
+// Where the settings really are, in a folder that exists.
+fs::path Target(const fs::path& path) {
     // Renaming would put a file in the place of a link or of a device such as /dev/null.
-    const fs::path target = fs::weakly_canonical(fs::absolute(path));
+    fs::path target = fs::weakly_canonical(fs::absolute(path));
     if (fs::exists(target) && !fs::is_regular_file(target)) {
         throw std::system_error(std::make_error_code(std::errc::operation_not_supported));
     }
     fs::create_directories(target.parent_path());
+    return target;
+}
 
+void Replace(const fs::path& target, std::string_view text) {
     // The player may have kept the file from others' eyes.
     std::optional<mode_t> permissions;
     if (struct stat old{}; stat(target.c_str(), &old) == 0) {
@@ -67,9 +73,41 @@ void Replace(const fs::path& path, std::string_view text) {
     fsync(folder.Get());
 }
 
+// Waits for the lock, which lasts until the file is closed.
+bool Lock(const FileDescriptor& file) {
+    while (file.IsOpen()) {
+        if (flock(file.Get(), LOCK_EX) == 0) {
+            return true;
+        }
+        if (errno != EINTR) {
+            return false;
+        }
+    }
+    return false;
+}
+
+std::int64_t Nanoseconds(const timespec& time) {
+    constexpr std::int64_t kPerSecond = 1'000'000'000;
+    return std::int64_t{time.tv_sec} * kPerSecond + time.tv_nsec;
+}
+
 }  // namespace
 
+SettingsFile::Stamp SettingsFile::StampNow() const {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        return {};
+    }
+    return {.device = status.st_dev,
+            .inode = status.st_ino,
+            .size = status.st_size,
+            .modified = Nanoseconds(status.st_mtim),
+            .changed = Nanoseconds(status.st_ctim)};
+}
+
 std::optional<std::string> SettingsFile::Read(std::size_t limit) {
+    // Taken first, so that a change made while reading is seen as one.
+    seen = StampNow();
     // Opening a pipe for reading waits for a writer unless it is told not to.
     const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
@@ -99,24 +137,47 @@ std::optional<std::string> SettingsFile::Read(std::size_t limit) {
     return text;
 }
 
+bool SettingsFile::Changed() { return !seen || StampNow() != *seen; }
+
+bool SettingsFile::WhileLocked(const std::function<void()>& change) {
+    fs::path lockPath;
+    try {
+        // Beside the file rather than on it, for each write puts another file in its place.
+        lockPath = Target(path) += ".lock";
+    } catch (const std::system_error& error) {
+        Warn("cannot save the settings to", path, error.code());
+        return false;
+    }
+    const FileDescriptor lock(open(lockPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666));
+    if (!Lock(lock)) {
+        Warn("cannot save the settings without locking", lockPath,
+             std::error_code(errno, std::generic_category()));
+        return false;
+    }
+    change();
+    return true;
+}
+
 bool SettingsFile::Write(std::string_view text) {
     try {
-        Replace(path, text);
+        Replace(Target(path), text);
+        seen = StampNow();
         return true;
     } catch (const std::system_error& error) {
-        Warn("cannot save the settings to", error.code());
+        Warn("cannot save the settings to", path, error.code());
         return false;
     }
 }
 
 std::nullopt_t SettingsFile::Unreadable(int error) {
-    Warn("cannot read the settings in", std::error_code(error, std::generic_category()));
+    Warn("cannot read the settings in", path, std::error_code(error, std::generic_category()));
     return std::nullopt;
 }
 
-void SettingsFile::Warn(std::string_view failure, std::error_code error) {
+void SettingsFile::Warn(std::string_view failure, const std::filesystem::path& file,
+                        std::error_code error) {
     if (!std::exchange(warned, true)) {
-        std::cerr << "lexipond: " << failure << ' ' << path << " (" << error.message()
+        std::cerr << "lexipond: " << failure << ' ' << file << " (" << error.message()
                   << "); they will last for this run only\n";
     }
 }

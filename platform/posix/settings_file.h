@@ -1,7 +1,11 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,20 +16,38 @@
 
 namespace lexipond {
 
-// Keeps the settings in a file that is never seen half written. The first failure to read or to
-// write it is reported on stderr.
+// Keeps the settings in a file that is never seen half written. Games that share the file take
+// turns with a lock on a second file beside it. The first failure to read, to lock or to write is
+// reported on stderr.
 class SettingsFile final : public SettingsStorage {
 public:
     explicit SettingsFile(std::filesystem::path path) : path(std::move(path)) {}
 
     std::optional<std::string> Read(std::size_t limit) override;
+    bool Changed() override;
+    bool WhileLocked(const std::function<void()>& change) override;
     bool Write(std::string_view text) override;
 
 private:
+    // Tells one state of the file from another: a file put in its place is another inode, and
+    // one changed in place has another size or time. A missing file has the empty stamp.
+    struct Stamp {
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        std::int64_t modified = 0;
+        std::int64_t changed = 0;
+
+        bool operator==(const Stamp&) const = default;
+    };
+
+    Stamp StampNow() const;
     std::nullopt_t Unreadable(int error);
-    void Warn(std::string_view failure, std::error_code error);
+    void Warn(std::string_view failure, const std::filesystem::path& file, std::error_code error);
 
     std::filesystem::path path;
+    // As the file was when last read or written.
+    std::optional<Stamp> seen;
     bool warned = false;
 };
 

@@ -58,10 +58,13 @@ TEST(Settings, HoldInMemoryWhatCannotBeStoredUntilAFlushSucceeds) {
     Settings settings(storage);
     settings.SetInt("Coin", 5);
     EXPECT_EQ(settings.GetInt("Coin"), 5);
+    storage.text = "Coin=1\nIsOpenHelp=1\n";
+    EXPECT_EQ(settings.GetInt("Coin"), 5);
+    EXPECT_EQ(settings.GetInt("IsOpenHelp"), 1);
 
     storage.writable = true;
     settings.Flush();
-    EXPECT_EQ(storage.text, "Coin=5\n");
+    EXPECT_EQ(storage.text, "Coin=5\nIsOpenHelp=1\n");
 }
 
 TEST(Settings, NeverWriteOverValuesThatCannotBeRead) {
@@ -71,6 +74,11 @@ TEST(Settings, NeverWriteOverValuesThatCannotBeRead) {
     settings.SetInt("Coin", 5);
     settings.Flush();
     EXPECT_EQ(settings.GetInt("Coin"), 5);
+    EXPECT_EQ(storage.writes, 0);
+
+    storage.readable = true;
+    EXPECT_EQ(settings.GetInt("Coin"), 100);
+    settings.Flush();
     EXPECT_EQ(storage.writes, 0);
 }
 

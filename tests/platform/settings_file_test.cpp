@@ -37,9 +37,10 @@ TEST(SettingsFile, SaysOnceThatItCannotBeWrittenAndHarmsNothing) {
     const TempFolder folder;
     folder.Write("file", "");
     ASSERT_EQ(mkfifo((folder.path / "pipe").c_str(), 0600), 0);
+    fs::create_directory(folder.path / "unlockable.lock");
 
-    for (const fs::path& path :
-         {folder.path / "file/below", folder.path / "pipe", folder.path, fs::path()}) {
+    for (const fs::path& path : {folder.path / "file/below", folder.path / "pipe", folder.path,
+                                 fs::path(), folder.path / "unlockable"}) {
         SettingsFile file(path);
         testing::internal::CaptureStderr();
         Settings settings(file);
@@ -51,6 +52,7 @@ TEST(SettingsFile, SaysOnceThatItCannotBeWrittenAndHarmsNothing) {
         EXPECT_EQ(settings.GetInt("Coin"), 10);
     }
     EXPECT_TRUE(fs::is_fifo(folder.path / "pipe"));
+    EXPECT_FALSE(fs::exists(folder.path / "unlockable"));
 }
 
 // Root reads any file, so a game run by root gives the folder and the file to nobody and becomes
@@ -176,6 +178,56 @@ TEST(SettingsFile, HoldsTheOldValueOrTheNewWheneverItsWriterIsKilled) {
         close(ends[0]);
         ASSERT_THAT(folder.Read("settings"), testing::AnyOf(holding(stored), holding(stored + 1)));
     }
+}
+
+// Two games on one file, one after the other, and a player who edits it meanwhile.
+TEST(SettingsFile, StartsEachChangeFromWhatIsStoredNow) {
+    const TempFolder folder;
+    const fs::path path = folder.path / "settings";
+    folder.Write("settings", "Coin=100\n");
+    SettingsFile firstFile(path);
+    SettingsFile secondFile(path);
+    Settings first(firstFile);
+    Settings second(secondFile);
+    for (Settings* game : {&first, &second}) {
+        game->SetInt("Coin", game->GetInt("Coin") + 5);
+    }
+    EXPECT_EQ(folder.Read("settings"), "Coin=110\n");
+
+    folder.Write("settings", "Coin=120\nSoundOn=false\n");
+    EXPECT_EQ(first.GetInt("Coin"), 120);
+    first.SetBool("SoundOn", true);
+    EXPECT_EQ(second.GetInt("Coin"), 120);
+    second.SetInt("IsOpenHelp", 1);
+    EXPECT_EQ(folder.Read("settings"), "Coin=120\nIsOpenHelp=1\nSoundOn=true\n");
+}
+
+// Each game counts a value of its own as fast as it can. A change that started from a file
+// that the other game was replacing meanwhile would undo the other's last count.
+TEST(SettingsFile, LosesNoChangeOfTwoGamesAtOnce) {
+    const TempFolder folder;
+    const fs::path path = folder.path / "settings";
+    constexpr int kCounts = 300;
+    std::array<pid_t, 2> games{};
+    for (std::size_t game = 0; game < games.size(); ++game) {
+        games.at(game) = fork();
+        ASSERT_GE(games.at(game), 0);
+        if (games.at(game) == 0) {
+            SettingsFile file(path);
+            Settings settings(file);
+            const std::string key = game == 0 ? "First" : "Second";
+            for (int count = 0; count < kCounts; ++count) {
+                settings.SetInt(key, settings.GetInt(key) + 1);
+            }
+            _exit(EXIT_SUCCESS);
+        }
+    }
+    for (const pid_t game : games) {
+        int status = 0;
+        waitpid(game, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS);
+    }
+    EXPECT_EQ(folder.Read("settings"), "First=300\nSecond=300\n");
 }
 
 // Two copies of the game may run at once, and each stores its own coins.

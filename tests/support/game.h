@@ -85,7 +85,7 @@ struct Game : StoredSettings, HeadlessGame {
     std::vector<std::string> Sounds() { return Take(audio.started); }
     std::vector<std::string> Requests() { return Take(host.requests); }
 
-    std::int32_t Coins() const { return director.settings.GetInt(kCoinKey); }
+    std::int32_t Coins() { return director.settings.GetInt(kCoinKey); }
     bool TakesTouch() const { return director.RunningLayer().touchListener.enabled; }
     std::size_t Bursts() const { return All<DrawnParticles>().size(); }
 

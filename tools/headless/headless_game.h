@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -90,6 +91,14 @@ struct MemoryStorage final : SettingsStorage {
             return std::nullopt;
         }
         return text.substr(0, limit);
+    }
+
+    // The text may have been changed from outside at any time.
+    bool Changed() override { return true; }
+
+    bool WhileLocked(const std::function<void()>& change) override {
+        change();
+        return true;
     }
 
     bool Write(std::string_view newText) override {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/fonts.h"
 #include "app/loading_screen.h"
 #include "app/play_state.h"
 #include "app/sounds.h"
@@ -28,6 +29,8 @@ public:
         director.settings.SetBool(kSoundOnKey, true);
         director.settings.Flush();
         director.audio.PlayMusic(kMusic);
+        // Nothing is written until the first board, long after a broken font should have shown.
+        director.assets.CheckFont(kLetteringFont);
         ClampSettingAtZero(kCoinKey);
         ClampSettingAtZero(kIsOpenHelpKey);
 

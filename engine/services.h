@@ -48,6 +48,10 @@ public:
     // In design points. Decodes no pixels.
     virtual Vec2 ImageSize(std::string_view file) = 0;
     virtual ParticleDescription LoadParticles(std::string_view file) = 0;
+
+    // Throws unless the font is whole and draws every capital letter: a font cut short may still
+    // open, and draw its letters blank.
+    virtual void CheckFont(std::string_view file) = 0;
 };
 
 // One looping music channel, and effects that play once each, as they were recorded.

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "app/fonts.h"
 #include "engine/label.h"
 
 // What the pieces of the board agree on.
@@ -28,7 +29,7 @@ struct Lettering {
 };
 
 inline Label& AddLabel(Node& parent, std::string text, const Lettering& lettering) {
-    auto& label = parent.Add<Label>(std::move(text), "Arial Bold.ttf", lettering.size);
+    auto& label = parent.Add<Label>(std::move(text), kLetteringFont, lettering.size);
     label.SetColor(lettering.color);
     label.SetPosition(lettering.at);
     return label;

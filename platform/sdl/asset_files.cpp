@@ -2,8 +2,10 @@
 
 #include <dlfcn.h>
 
+#include <array>
 #include <pugixml.hpp>
 #include <utility>
+#include <vector>
 
 #include "engine/particle_system.h"
 
@@ -15,6 +17,9 @@ constexpr std::string_view kImageList = "images.xml";
 constexpr float kMostParticles = 1000;
 constexpr float kLongestParticleLife = 60;
 constexpr float kFarthest = 10000;
+
+// Small, for speed: a font whose outlines are cut draws nothing at any size.
+constexpr int kCheckedFontSize = 12;
 
 pugi::xml_document ParseXml(const std::string& text) {
     pugi::xml_document document;
@@ -76,6 +81,52 @@ ParticleDescription ToParticles(const PropertyList& list) {
             .fall = list.Number("fall", -kFarthest, kFarthest)};
 }
 
+// A font file begins with a list of its tables and where each lies, and so a cut file ends before
+// the last of them. The outlines may still be whole, and the letters drawn without their spacing.
+bool HoldsAllItsTables(SDL_RWops& font) {
+    constexpr std::size_t kHeaderSize = 12;
+    constexpr std::size_t kEntrySize = 16;
+    const Sint64 size = SDL_RWsize(&font);
+    std::array<Uint8, kHeaderSize> header{};
+    if (SDL_RWread(&font, header.data(), header.size(), 1) != 1) {
+        return false;
+    }
+    const auto bigEndian = [](const Uint8* bytes, int count) {
+        Sint64 value = 0;
+        for (int i = 0; i < count; ++i) {
+            value = value * 256 + bytes[i];
+        }
+        return value;
+    };
+    std::vector<Uint8> entries(static_cast<std::size_t>(bigEndian(&header[4], 2)) * kEntrySize);
+    if (!entries.empty() && SDL_RWread(&font, entries.data(), entries.size(), 1) != 1) {
+        return false;
+    }
+    for (std::size_t entry = 0; entry < entries.size(); entry += kEntrySize) {
+        const Uint8* place = &entries[entry + 8];  // After the table's name and checksum.
+        if (bigEndian(place, 4) + bigEndian(place + 4, 4) > size) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Of a glyph as SDL_ttf renders it blended: 32 bits a pixel, with alpha.
+bool HasInk(const SDL_Surface& glyph) {
+    for (int y = 0; y < glyph.h; ++y) {
+        const auto* row =
+            static_cast<const Uint8*>(glyph.pixels) + static_cast<std::ptrdiff_t>(y) * glyph.pitch;
+        for (int x = 0; x < glyph.w; ++x) {
+            Uint32 pixel = 0;
+            SDL_memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof pixel);
+            if ((pixel & glyph.format->Amask) != 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 AssetFiles::AssetFiles(std::filesystem::path folder) : folder(std::move(folder)) {
@@ -118,6 +169,25 @@ ParticleDescription AssetFiles::LoadParticles(std::string_view file) {
         return ToParticles(PropertyList(ReadAll(file)));
     } catch (const std::invalid_argument& fault) {
         throw std::runtime_error(Corrupt(file) + ": " + fault.what());
+    }
+}
+
+void AssetFiles::CheckFont(std::string_view file) {
+    const SdlService fontEngine(TTF_Quit);
+    if (TTF_Init() != 0) {
+        ThrowSdlError("cannot start the font engine");
+    }
+    if (!HoldsAllItsTables(*Open(file))) {
+        throw std::runtime_error(Corrupt(file) + ": it is cut short");
+    }
+    const auto font = Load(
+        file, [](SDL_RWops* source) { return TTF_OpenFontRW(source, SDL_TRUE, kCheckedFontSize); });
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        const SdlPtr<SDL_Surface> glyph(TTF_RenderGlyph32_Blended(
+            font.get(), static_cast<Uint32>(letter), {255, 255, 255, 255}));
+        if (!glyph || !HasInk(*glyph)) {
+            throw std::runtime_error(Corrupt(file) + ": it draws no " + letter);
+        }
     }
 }
 

@@ -23,6 +23,7 @@ public:
 
     Vec2 ImageSize(std::string_view file) override;
     ParticleDescription LoadParticles(std::string_view file) override;
+    void CheckFont(std::string_view file) override;
 
     SdlPtr<SDL_RWops> Open(std::string_view file) const;
 

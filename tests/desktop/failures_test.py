@@ -34,7 +34,8 @@ class Failures(ProgramTest):
         assets = shutil.copytree(BUILD / "assets", self.folder / "assets")
 
         for name, bytes_left in (("images.xml", 500), ("SplashTitle.png", 5000),
-                                 ("Loddig_BG.jpg", 20000), ("MainSound.mp3", 20)):
+                                 ("Loddig_BG.jpg", 20000), ("MainSound.mp3", 20),
+                                 ("Arial Bold.ttf", 200000)):
             with self.subTest(name):
                 whole = (assets / name).read_bytes()
                 (assets / name).unlink()

@@ -115,17 +115,22 @@ bool DecodeAhead::MakeRoom(std::unique_lock<std::mutex>& lock, const std::stop_t
     };
     // What an earlier frame asked for and no frame since has taken is less likely to be wanted
     // soon than what is asked for now: it was a guess, and the newer guess wins.
-    while (!fits()) {
+    const auto forgetStale = [&] {
         const auto stale = std::ranges::find_if(jobs, [&](const auto& entry) {
             const Job& held = *entry.second;
             return held.stage == Job::Stage::kDone && !held.urgent && held.frame < job.frame;
         });
         if (stale == jobs.end()) {
-            break;
+            return false;
         }
         Forget(*stale->second);
-    }
-    changed.wait(lock, stop, [&] { return fits() || !job.wanted; });
+        return true;
+    };
+    changed.wait(lock, stop, [&] {
+        while (!fits() && forgetStale()) {
+        }
+        return fits() || !job.wanted;
+    });
     return job.wanted && !stop.stop_requested();
 }
 

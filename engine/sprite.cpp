@@ -6,7 +6,15 @@
 
 namespace lexipond {
 
-void Sprite::SetTexture(std::string_view file) { texture = Director::Get().textures.Get(file); }
+// A new scene's images are expected when it runs, and only those that its first frame shows.
+Sprite::Sprite(std::string_view file) : texture(Director::Get().textures.Get(file)) {}
+
+void Sprite::SetTexture(std::string_view file) {
+    texture = Director::Get().textures.Get(file);
+    if (IsVisible()) {
+        Director::Get().Expect(texture);
+    }
+}
 
 Action Sprite::Flipbook(std::span<const std::string_view> files, Duration timePerFrame) {
     std::vector<TextureRef> frames;

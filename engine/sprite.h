@@ -9,9 +9,10 @@ namespace lexipond {
 
 class Sprite : public Node {
 public:
-    explicit Sprite(std::string_view file) { SetTexture(file); }
+    explicit Sprite(std::string_view file);
 
-    // The sprite takes the size of the new image and keeps everything else.
+    // The sprite takes the size of the new image and keeps everything else. If it is visible, the
+    // next frame will draw the image, so that is expected at once.
     void SetTexture(std::string_view file);
 
     // Left to right. Children are not mirrored.

@@ -26,6 +26,16 @@ TEST_F(Hinting, ANewSceneExpectsTheImagesOfItsFirstFrameThatAreOnScreen) {
     EXPECT_THAT(Expected(), ElementsAre("BT1.png", "Box_1.png", "Box_2.png"));
 }
 
+TEST_F(Hinting, AVisibleSpriteGivenANewImageExpectsItAtOnce) {
+    auto& sprite = layer.Add<Sprite>("BT1.png");
+    auto& hidden = layer.Add<Sprite>("BT1.png");
+    hidden.Hide();
+    Expected();
+    sprite.SetTexture("Box_1.png");
+    hidden.SetTexture("Box_2.png");
+    EXPECT_THAT(Expected(), ElementsAre("Box_1.png"));
+}
+
 TEST_F(Hinting, AFlipbookExpectsEachFrameWhileTheOneBeforeItShows) {
     auto& sprite = layer.Add<Sprite>("Box_1.png");
     constexpr std::array<std::string_view, 3> kFrames{"Box_1.png", "Box_2.png", "Box_3.png"};

@@ -1,6 +1,7 @@
 #include "platform/sdl/image_cache.h"
 
 #include <algorithm>
+#include <set>
 #include <thread>
 #include <utility>
 
@@ -18,13 +19,6 @@ constexpr std::size_t kRoomAhead = std::size_t{8} << 20U;
 
 // The drawing thread decodes too, when it must wait, so a few workers keep every core busy.
 unsigned WorkerCount() { return std::clamp(std::thread::hardware_concurrency(), 2U, 4U) - 1; }
-
-bool Shows(const DrawList& frame, std::string_view file) {
-    return std::ranges::any_of(frame, [&](const Drawn& drawn) {
-        const auto* image = std::get_if<DrawnImage>(&drawn);
-        return image != nullptr && image->texture->file == file;
-    });
-}
 
 }  // namespace
 
@@ -56,8 +50,10 @@ void ImageCache::Expect(const TextureRef& texture) {
 void ImageCache::TrimFor(const DrawList& frame) {
     ahead.NextFrame();
     // A texture made by the new screen takes over the image that its file has already.
+    std::set<std::string_view> shown;
     for (const Drawn& drawn : frame) {
         if (const auto* image = std::get_if<DrawnImage>(&drawn); image != nullptr) {
+            shown.insert(image->texture->file);
             if (const auto found = images.find(image->texture->file); found != images.end()) {
                 found->second.user = image->texture;
             }
@@ -65,7 +61,7 @@ void ImageCache::TrimFor(const DrawList& frame) {
     }
     spares.clear();
     for (auto& [file, entry] : images) {
-        if (entry.image.large && !Shows(frame, file)) {
+        if (entry.image.large && !shown.contains(file)) {
             spares.push_back(std::move(entry.image.pixels));
         }
     }

@@ -27,12 +27,12 @@ void DecodeAhead::Request(const std::string& file) {
     auto job = std::make_shared<Job>(Job{.file = file, .frame = frame});
     jobs.emplace(file, job);
     waiting.push_back(std::move(job));
-    changed.notify_all();
 }
 
 void DecodeAhead::NextFrame() {
     const std::scoped_lock lock(mutex);
     ++frame;
+    changed.notify_all();
 }
 
 void DecodeAhead::Drop(std::string_view file) {
@@ -76,8 +76,9 @@ std::size_t DecodeAhead::HeldBytes() const {
 
 void DecodeAhead::Work(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
-    while (changed.wait(lock, stop, [this] { return !waiting.empty(); }) &&
-           !stop.stop_requested()) {
+    while (changed.wait(lock, stop, [this] {
+        return !waiting.empty() && waiting.front()->frame < frame;
+    }) && !stop.stop_requested()) {
         const std::shared_ptr<Job> job = waiting.front();
         waiting.pop_front();
         job->stage = Job::Stage::kDecoding;

@@ -17,9 +17,10 @@
 namespace lexipond {
 
 // Decodes images on worker threads before they are needed, so that the frame that first shows one
-// need only upload it, and a new screen's images decode side by side. The pixels that it holds
-// ahead are bounded: a worker that finds no room lets go of what was asked for before the last
-// frame and is still not taken, and otherwise waits for the room to be taken.
+// need only upload it, and a new screen's images decode side by side. What is asked for during a
+// frame is begun with the next, once that frame has let go of the images that it no longer shows.
+// The pixels that it holds ahead are bounded: a worker that finds no room lets go of what an
+// earlier frame asked for and no frame has taken, and otherwise waits for room.
 //
 // All of its functions are for the drawing thread. Destroying it stops the workers; a decode in
 // flight is finished, into memory that is still its own, and then dropped.
@@ -33,7 +34,8 @@ public:
     // Queues the file, unless it is asked for already.
     void Request(const std::string& file);
 
-    // A frame has been drawn: what is asked for from now on is for a later one.
+    // A frame begins: what was asked for until now may be decoded, and is for an earlier frame
+    // than what is asked for from now on.
     void NextFrame();
 
     // Forgets a request: what a worker has made of it is let go.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <set>
-#include <thread>
 #include <utility>
 
 namespace lexipond {
@@ -13,17 +12,17 @@ constexpr int kLargeImagePixels = 512 * 1024;
 // The decoder's own layout, which needs no conversion on the way up.
 constexpr SDL_PixelFormatEnum kFormat = SDL_PIXELFORMAT_RGBA32;
 
-// Room for one full-screen image or help frame, held ahead beside those on show. More would
-// decode a new screen's images side by side, and cost its first frame more memory than time.
+// Room for one full-screen image or help frame, held ahead beside those on show.
 constexpr std::size_t kRoomAhead = std::size_t{8} << 20U;
 
-// The drawing thread decodes too, when it must wait, so a few workers keep every core busy.
-unsigned WorkerCount() { return std::clamp(std::thread::hardware_concurrency(), 2U, 4U) - 1; }
+// The drawing thread decodes too, when it would otherwise wait, so one worker makes two images
+// decode side by side. More would hold more images at once than the memory allows.
+constexpr unsigned kWorkers = 1;
 
 }  // namespace
 
 ImageCache::ImageCache(SDL_Renderer& renderer, const AssetFiles& assets)
-    : renderer(renderer), ahead(assets, kRoomAhead, WorkerCount()) {}
+    : renderer(renderer), ahead(assets, kRoomAhead, kWorkers) {}
 
 const ImageCache::Image& ImageCache::Get(const TextureRef& texture) {
     auto found = images.find(texture->file);
@@ -48,7 +47,6 @@ void ImageCache::Expect(const TextureRef& texture) {
 }
 
 void ImageCache::TrimFor(const DrawList& frame) {
-    ahead.NextFrame();
     // A texture made by the new screen takes over the image that its file has already.
     std::set<std::string_view> shown;
     for (const Drawn& drawn : frame) {
@@ -75,6 +73,7 @@ void ImageCache::TrimFor(const DrawList& frame) {
         ahead.Drop(entry.first);
         return true;
     });
+    ahead.NextFrame();
 }
 
 ImageCache::Image ImageCache::Upload(const DecodedImage& decoded, std::string_view failure) {

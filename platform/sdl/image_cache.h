@@ -32,8 +32,12 @@ public:
     void Expect(const TextureRef& texture);
 
     // Lets go of the images of dead textures, and of large ones that this frame does not show:
-    // six backgrounds and eight help frames would otherwise outweigh the rest of the game.
+    // six backgrounds and eight help frames would otherwise outweigh the rest of the game. Then
+    // what was expected begins to decode.
     void TrimFor(const DrawList& frame);
+
+    // A frame that draws nothing new.
+    void SkipFrame() { ahead.NextFrame(); }
 
 private:
     struct Entry {

@@ -22,6 +22,7 @@ public:
     void Draw(const DrawList& frame, Vec2 pictureSize);
 
     void Expect(const TextureRef& texture) { images.Expect(texture); }
+    void SkipFrame() { images.SkipFrame(); }
 
     // What has been drawn, as RGB. It can be read only until it is presented.
     SdlPtr<SDL_Surface> Capture() const;

@@ -17,18 +17,23 @@ std::filesystem::path DefaultSettingsFile() {
 
 }  // namespace
 
-SdlGame::SdlGame(Application& application, const Options& options)
-    : window(assets, options.size),
-      mixer(assets),
-      settingsFile(options.settingsFile ? *options.settingsFile : DefaultSettingsFile()),
-      director({window, assets, mixer, settingsFile}, std::random_device()()),
-      loop(director, application, window) {
+SdlGame::AllocatorRules::AllocatorRules() {
 #ifdef __GLIBC__
     // Left to itself, this allocator learns to keep image-sized blocks on its heap and never gives
     // them back, which costs some 35 MB after a few screens. The category tiles, just under a
     // megabyte each, are among the blocks that should go back when their screen ends.
     mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+    // Each thread would have a heap of its own, and the decoding workers' heaps would keep some
+    // megabytes each. They allocate little but their pixels, so sharing one heap costs no time.
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
+
+SdlGame::SdlGame(Application& application, const Options& options)
+    : window(assets, options.size),
+      mixer(assets),
+      settingsFile(options.settingsFile ? *options.settingsFile : DefaultSettingsFile()),
+      director({window, assets, mixer, settingsFile}, std::random_device()()),
+      loop(director, application, window) {}
 
 }  // namespace lexipond

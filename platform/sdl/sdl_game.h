@@ -15,6 +15,11 @@ namespace lexipond {
 struct SdlGame {
     SdlGame(Application& application, const Options& options);
 
+    // Set before anything else is made, so that nothing is allocated under other rules.
+    struct AllocatorRules {
+        AllocatorRules();
+    } allocatorRules;
+
     AssetFiles assets;
     Window window;
     Mixer mixer;

@@ -90,6 +90,7 @@ void Window::Expect(const TextureRef& texture) {
 
 bool Window::Show(DrawList frame) {
     if (frame == shown) {
+        renderer->SkipFrame();
         return false;
     }
     // First, so that the last screen's images are let go before the next one's are decoded.

@@ -47,10 +47,13 @@ protected:
     const AssetFiles assets{pictures.path};
 };
 
-TEST_F(DecodingAhead, AWorkerDecodesWhatIsAskedForAndTheFrameTakesItWhole) {
+TEST_F(DecodingAhead, AWorkerDecodesWhatIsAskedForFromTheNextFrameAndThatFrameTakesItWhole) {
     pictures.Save("red.png", kSide, 200);
     DecodeAhead ahead(assets, kImageBytes, 2);
     ahead.Request("red.png");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(ahead.HeldBytes(), 0U) << "the frame that asks may still let go of others";
+    ahead.NextFrame();
     WaitFor([&] { return ahead.HeldBytes() == kImageBytes; });
 
     // Had the worker not read it, taking it now would fail.
@@ -74,6 +77,7 @@ TEST_F(DecodingAhead, HoldsWhatFitsItsRoomAndLetsANewerFrameTakeTheRoomOfAnOlder
     DecodeAhead ahead(assets, kImageBytes * 3 / 2, 3);
     ahead.Request("one.png");
     ahead.Request("two.png");
+    ahead.NextFrame();
     WaitFor([&] { return ahead.HeldBytes() == kImageBytes; });
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(ahead.HeldBytes(), kImageBytes) << "the other one waits for room";
@@ -81,9 +85,10 @@ TEST_F(DecodingAhead, HoldsWhatFitsItsRoomAndLetsANewerFrameTakeTheRoomOfAnOlder
     ahead.Take("two.png");
 
     ahead.Request("old.png");
-    WaitFor([&] { return ahead.HeldBytes() == kImageBytes; });
     ahead.NextFrame();
+    WaitFor([&] { return ahead.HeldBytes() == kImageBytes; });
     ahead.Request("new.png");
+    ahead.NextFrame();
     WaitFor([&] { return ahead.HeldBytes() == std::size_t{kSmallerSide} * kSmallerSide * 4; });
     // Had the older guess been kept, it would need no file.
     pictures.Remove("old.png");
@@ -104,6 +109,7 @@ TEST_F(DecodingAhead, AFaultReachesOnlyTheFrameThatTakesTheImage) {
     for (const char* file : {"broken.png", "missing.png", "cut.png"}) {
         ahead.Request(file);
     }
+    ahead.NextFrame();
     ahead.Drop("missing.png");
     for (const char* file : {"broken.png", "cut.png"}) {
         EXPECT_THAT([&] { ahead.Take(file); }, ThrowsMessage<std::runtime_error>(HasSubstr(file)));
@@ -120,6 +126,7 @@ TEST_F(DecodingAhead, EndsAtOnceWhateverIsUnderWay) {
         for (int image = 0; image < 8; ++image) {
             ahead.Request(std::to_string(image) + ".png");
         }
+        ahead.NextFrame();
         if (round % 2 == 0) {
             ahead.Take("3.png");
         }

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "platform/sdl/asset_files.h"
+#include "play/themes.h"
 
 namespace lexipond {
 
@@ -44,6 +45,15 @@ void BareImages::DrawAndPresent() const {
     }
     SDL_RenderPresent(&renderer);
     FinishDrawing(renderer);
+}
+
+BareImages FullWindowImage(SDL_Renderer& renderer) {
+    SDL_Point size{};
+    SDL_GetRendererOutputSize(&renderer, &size.x, &size.y);
+    const Vec2 window{static_cast<float>(size.x), static_cast<float>(size.y)};
+    const auto texture =
+        std::make_shared<const Texture>(Texture{std::string(kThemes.front().background), window});
+    return {renderer, {{texture, {{}, window}, kWhite}}};
 }
 
 void FinishDrawing(SDL_Renderer& renderer) {

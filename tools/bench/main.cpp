@@ -5,71 +5,14 @@
 #include <iostream>
 #include <thread>
 
-#include "app/play_state.h"
-#include "app/scene_manager.h"
-#include "app/screen.h"
 #include "app/start_up.h"
-#include "platform/sdl/sdl_game.h"
 #include "tools/bench/bare_sdl.h"
+#include "tools/bench/bench_game.h"
+#include "tools/bench/first_looks.h"
 #include "tools/bench/measure.h"
-#include "tools/headless/headless_game.h"
 
 namespace lexipond {
 namespace {
-
-const std::filesystem::path kSettingsFile =
-    std::filesystem::temp_directory_path() / ("lexipond-bench-" + std::to_string(getpid()));
-
-// The real game, with the clock in the benchmark's hands.
-struct BenchGame {
-    SDL_Renderer& Renderer() const { return *SDL_GetRenderer(&game.window.Handle()); }
-
-    void Show() {
-        game.window.Show(game.director.Compose());
-        FinishDrawing(Renderer());
-    }
-
-    void Step() { game.director.Advance(game.director.FrameInterval()); }
-
-    double TimeFrame() {
-        const Stopwatch stopwatch;
-        Step();
-        Show();
-        return stopwatch.Seconds();
-    }
-
-    void TapAndShow(std::string_view image) {
-        player.Tap(image);
-        player.Wait(0.6s);
-        Show();
-    }
-
-    void Open(std::string_view category, std::int32_t level) {
-        player.GoToCategories();
-        Level_Index = level - 1;
-        TapAndShow(category);
-        if (player.Sees("BT_Close")) {
-            TapAndShow("BT_Close");
-        }
-    }
-
-    // Leaves the game one frame before it asks for the next level.
-    void FinishLevel() {
-        while (player.Boxes().find('.') != std::string::npos) {
-            player.Tap("BT_Hint");
-            player.Wait(0.5s);
-        }
-        while (!player.Sees("Text_")) {
-            Step();
-        }
-        player.Wait(3s - game.director.FrameInterval());
-        Show();
-    }
-
-    SdlService sdl{SDL_Quit};
-    SdlGame game{*Application::Installed(), {kDesignSize, kSettingsFile}};
-    Player player{game.director};
-};
 
 void LaunchToFirstFrame(benchmark::State& state) {
     const auto firstFrame = [] {
@@ -83,7 +26,7 @@ void LaunchToFirstFrame(benchmark::State& state) {
         return images;
     }();
 
-    Comparison comparison(state);
+    Comparison comparison;
     while (state.KeepRunning()) {
         const double game = InFreshProcess([] {
             const Stopwatch stopwatch;
@@ -98,9 +41,29 @@ void LaunchToFirstFrame(benchmark::State& state) {
             BareImages(*bare.renderer, firstFrame).DrawAndPresent();
             return stopwatch.Seconds();
         });
+        state.SetIterationTime(game);
         comparison.Add(game, floor);
     }
-    comparison.Report();
+    comparison.Report(state);
+}
+
+// Every frame of the story at one window size, and its first frames. The game and the decoding
+// floor each play it in a process of their own, where no image has been decoded yet.
+void FirstFrames(benchmark::State& state) {
+    const Vec2 size{static_cast<float>(state.range(0)), static_cast<float>(state.range(1))};
+    PlainPictures();
+    FirstLooks looks(size);
+    while (state.KeepRunning()) {
+        const std::vector<StoryFrame> frames = InFreshProcess([&] { return TimeStory(size); });
+        looks.Add(frames, InFreshProcess([&] { return TimeDecoding(size); }));
+        double seconds = 0;
+        for (const StoryFrame& frame : frames) {
+            seconds += frame.gameSeconds;
+        }
+        state.SetIterationTime(seconds);
+    }
+    looks.Report(state);
+    looks.Print(std::cout);
 }
 
 // Every screen, theme and help frame, and then a thousand levels.
@@ -117,6 +80,7 @@ void PeakMemory(benchmark::State& state) {
             BareImages(*bare.renderer, {}).DrawAndPresent();
             return PeakMegabytes();
         });
+        std::cerr << "Playing a thousand levels, to see that memory does not grow. Levels played:";
         const Peaks game = InFreshProcess([] {
             BenchGame bench;
             bench.player.Wait(3s);
@@ -132,16 +96,21 @@ void PeakMemory(benchmark::State& state) {
             }
             bench.TapAndShow("BT_Close");
 
+            int played = 0;
             const auto play = [&](int levels) {
                 for (int level = 0; level < levels; ++level) {
                     bench.FinishLevel();
                     bench.player.Wait(0.1s);
                     bench.Show();
+                    if (++played % 100 == 0) {
+                        std::cerr << ' ' << played;
+                    }
                 }
                 return PeakMegabytes();
             };
             return Peaks{play(50), play(950)};
         });
+        std::cerr << '\n';
         state.SetIterationTime(stopwatch.Seconds());
         state.counters["floor_MB"] = floor;
         state.counters["more_MB"] = game.atTheEnd - floor;
@@ -149,60 +118,20 @@ void PeakMemory(benchmark::State& state) {
     }
 }
 
-// The game tunes its process's allocator, so the floor has a process of its own.
-void NextLevel(benchmark::State& state) {
-    using Times = std::array<double, 8>;
-    Comparison comparison(state);
-    while (state.KeepRunning()) {
-        const Times game = InFreshProcess([] {
-            BenchGame bench;
-            bench.Open("Level_Other", 1);
-            Times times{};
-            for (double& time : times) {
-                bench.FinishLevel();
-                const Stopwatch stopwatch;
-                bench.Step();
-                bench.TimeFrame();
-                time = stopwatch.Seconds();
-            }
-            return times;
-        });
-        const Times floor = InFreshProcess([] {
-            const BareWindow bare(kDesignSize);
-            MemoryStorage settings("IsOpenHelp=1\n");
-            HeadlessGame model(kDesignSize, settings);
-            Times times{};
-            Level_Index = 1;
-            for (double& time : times) {
-                SceneManager::OnPlayArea();
-                model.Wait(0.1s);
-                const std::vector<DrawnImage> images = model.Images();
-                const Stopwatch stopwatch;
-                BareImages(*bare.renderer, images).DrawAndPresent();
-                time = stopwatch.Seconds();
-            }
-            return times;
-        });
-        for (std::size_t level = 0; level < game.size(); ++level) {
-            comparison.Add(game[level], floor[level]);
-        }
-    }
-    comparison.Report();
-}
-
-// Compares frames with the background drawn alone. `prepare` runs before each, untimed.
+// Compares frames with a background drawn alone. `prepare` runs before each, untimed.
 template <class Prepare>
 void CompareFrames(benchmark::State& state, BenchGame& bench, Prepare prepare) {
-    const BareImages background(bench.Renderer(), bench.player.Images("BG_"));
-    Comparison comparison(state);
+    const BareImages background = FullWindowImage(bench.Renderer());
+    Comparison comparison;
     while (state.KeepRunning()) {
         prepare();
         const double game = bench.TimeFrame();
+        state.SetIterationTime(game);
         const Stopwatch floor;
         background.DrawAndPresent();
         comparison.Add(game, floor.Seconds());
     }
-    comparison.Report();
+    comparison.Report(state);
 }
 
 void MenuWaves(benchmark::State& state) {
@@ -284,8 +213,8 @@ void InMilliseconds(benchmark::internal::Benchmark* benchmark) {
 
 // Those that fork come first, while this process has not yet loaded a graphics driver.
 BENCHMARK(LaunchToFirstFrame)->Iterations(15)->Apply(InMilliseconds);
+BENCHMARK(FirstFrames)->Args({640, 1136})->Args({1080, 2400})->Iterations(1)->Apply(InMilliseconds);
 BENCHMARK(PeakMemory)->Iterations(1)->Apply(InMilliseconds);
-BENCHMARK(NextLevel)->Iterations(5)->Apply(InMilliseconds);
 BENCHMARK(MenuWaves)->Iterations(200)->Apply(InMilliseconds);
 BENCHMARK(SixBursts)->Iterations(200)->Apply(InMilliseconds);
 BENCHMARK(FingerMove)->Iterations(100)->Apply(InMilliseconds);
@@ -311,6 +240,6 @@ int main(int argc, char** argv) {
         status = EXIT_FAILURE;
     }
     std::error_code ignored;
-    std::filesystem::remove(lexipond::kSettingsFile, ignored);
+    std::filesystem::remove(lexipond::kBenchSettingsFile, ignored);
     return status;
 }

@@ -80,7 +80,8 @@ void PeakMemory(benchmark::State& state) {
             BareImages(*bare.renderer, {}).DrawAndPresent();
             return PeakMegabytes();
         });
-        std::cerr << "Playing a thousand levels, to see that memory does not grow. Levels played:";
+        std::cerr << "Playing a thousand levels, which takes minutes, to see that memory does not "
+                     "grow. Levels played:";
         const Peaks game = InFreshProcess([] {
             BenchGame bench;
             bench.player.Wait(3s);

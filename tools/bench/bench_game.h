@@ -13,10 +13,11 @@
 
 namespace lexipond {
 
-// The settings file of the bench's games, named when the bench starts. The processes that it
-// forks share it.
-inline const std::filesystem::path kBenchSettingsFile =
+// The folder of the bench's files, named when the bench starts. The processes that it forks share
+// it, and the settings file of their games, with all that the settings keep beside it.
+inline const std::filesystem::path kBenchFolder =
     std::filesystem::temp_directory_path() / ("lexipond-bench-" + std::to_string(getpid()));
+inline const std::filesystem::path kBenchSettingsFile = kBenchFolder / "settings.txt";
 
 // The real game in a real window of `size`, with the clock in the benchmark's hands. Throws if the
 // window is not wholly on the screen at that size, where it might draw less than a phone would.

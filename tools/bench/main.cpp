@@ -235,12 +235,13 @@ int main(int argc, char** argv) {
 
     int status = EXIT_SUCCESS;
     try {
+        std::filesystem::create_directory(lexipond::kBenchFolder);
         benchmark::RunSpecifiedBenchmarks();
     } catch (const std::exception& error) {
         std::cerr << "bench: " << error.what() << '\n';
         status = EXIT_FAILURE;
     }
     std::error_code ignored;
-    std::filesystem::remove(lexipond::kBenchSettingsFile, ignored);
+    std::filesystem::remove_all(lexipond::kBenchFolder, ignored);
     return status;
 }

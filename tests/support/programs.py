@@ -16,6 +16,6 @@ class ProgramTest(unittest.TestCase):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.environment = {"PATH": os.environ["PATH"], "XDG_DATA_HOME": str(self.folder)}
 
-    def run_program(self, *command, script=""):
+    def run_program(self, *command, script="", **options):
         return subprocess.run(command, input=script, capture_output=True, text=True, timeout=120,
-                              cwd=self.folder, env=self.environment, check=False)
+                              cwd=self.folder, env=self.environment, check=False, **options)

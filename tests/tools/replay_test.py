@@ -1,4 +1,6 @@
 import json
+import resource
+import signal
 import subprocess
 import unittest
 
@@ -43,11 +45,22 @@ class Replay(ProgramTest):
 
     def test_refuses_a_bad_line_by_its_number(self):
         for line in ("jump", "down 1", "move 1 x", "up 1 2 3", "wait -1", "wait nan", "state now",
-                     "shot", "shot no/such/folder.png"):
+                     "shot", "shot no/such/folder.png", "shot /dev/full"):
             with self.subTest(line):
                 result = self.run_program(REPLAY, script=f"wait 1\n{line}\nstate\n")
                 self.assertEqual((result.returncode, result.stdout), (1, ""))
                 self.assertRegex(result.stderr, r"\Areplay: line 2: .+\n\Z")
+
+    def test_leaves_no_cut_shot_behind(self):
+        def little_room():
+            # As on a nearly full disk: a write past 10 kB fails, and does not kill the writer.
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (10_000, 10_000))
+
+        result = self.run_program(REPLAY, script="wait 1\nshot cut.png\n", preexec_fn=little_room)
+        self.assertEqual(result.returncode, 1)
+        self.assertRegex(result.stderr, r"\Areplay: line 2: cannot write cut\.png: .+\n\Z")
+        self.assertFalse((self.folder / "cut.png").exists())
 
 
 if __name__ == "__main__":

@@ -1,5 +1,8 @@
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -7,9 +10,12 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include "app/screen.h"
 #include "platform/options.h"
+#include "platform/posix/file_descriptor.h"
 #include "platform/posix/settings_file.h"
 #include "platform/sdl/window.h"
 #include "tools/headless/headless_game.h"
@@ -31,6 +37,53 @@ By default the window is 640x1136 and the settings are thrown away.
 )";
 
 constexpr double kLongestWait = 1e6;
+
+// SDL_image pays no heed to a write that fails, so it writes here, to memory.
+SdlPtr<SDL_RWops> OpenCollector(std::string& bytes) {
+    SdlPtr<SDL_RWops> collector = Own(SDL_AllocRW(), "cannot encode a picture");
+    collector->hidden.unknown.data1 = &bytes;
+    collector->size = [](SDL_RWops* /*self*/) -> Sint64 { return -1; };
+    collector->seek = [](SDL_RWops* /*self*/, Sint64 /*offset*/, int /*whence*/) -> Sint64 {
+        return SDL_SetError("a picture is written in one pass");
+    };
+    collector->read = [](SDL_RWops* /*self*/, void* /*to*/, size_t /*size*/, size_t /*count*/) {
+        return size_t{0};
+    };
+    collector->write = [](SDL_RWops* self, const void* from, size_t size, size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(from), size * count);
+        return count;
+    };
+    collector->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return collector;
+}
+
+// All or nothing, where it can be: what a failed write leaves of a file is removed, but a device
+// such as /dev/full is left alone.
+void WriteWhole(const std::string& file, std::string_view bytes) {
+    const FileDescriptor out(open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    const auto fail = [&] {
+        const int error = errno;
+        struct stat status {};
+        if (out.IsOpen() && lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+            unlink(file.c_str());
+        }
+        throw std::system_error(error, std::generic_category(), "cannot write " + file);
+    };
+    if (!out.IsOpen()) {
+        fail();
+    }
+    while (!bytes.empty()) {
+        const ssize_t written = write(out.Get(), bytes.data(), bytes.size());
+        if (written <= 0) {
+            fail();
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
 
 class Replay {
 public:
@@ -94,9 +147,12 @@ private:
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
             window.emplace(game.assets, game.view.size).Open(game.view.title, game.view.attributes);
         }
-        if (IMG_SavePNG(window->Capture(game.director.Compose()).get(), file.c_str()) != 0) {
-            ThrowSdlError("cannot write " + file);
+        std::string png;
+        if (IMG_SavePNG_RW(window->Capture(game.director.Compose()).get(), OpenCollector(png).get(),
+                           SDL_FALSE) != 0) {
+            ThrowSdlError("cannot encode " + file);
         }
+        WriteWhole(file, png);
     }
 
     SdlService sdl{SDL_Quit};

@@ -21,18 +21,31 @@ DecodeAhead::~DecodeAhead() {
 
 void DecodeAhead::Request(const std::string& file) {
     const std::scoped_lock lock(mutex);
-    if (jobs.contains(file)) {
-        return;
-    }
-    auto job = std::make_shared<Job>(Job{.file = file, .frame = frame});
-    jobs.emplace(file, job);
-    waiting.push_back(std::move(job));
+    Queue(file);
 }
 
-void DecodeAhead::NextFrame() {
+void DecodeAhead::NextFrame(std::span<const std::string_view> needed) {
     const std::scoped_lock lock(mutex);
+    for (const std::string_view file : needed) {
+        const std::shared_ptr<Job> job = Queue(file);
+        if (job->stage == Job::Stage::kWaiting) {
+            std::erase(waiting, job);
+            waiting.push_front(job);
+        }
+    }
     ++frame;
     changed.notify_all();
+}
+
+// Under the lock.
+std::shared_ptr<DecodeAhead::Job> DecodeAhead::Queue(std::string_view file) {
+    if (const auto found = jobs.find(file); found != jobs.end()) {
+        return found->second;
+    }
+    auto job = std::make_shared<Job>(Job{.file = std::string(file), .frame = frame});
+    jobs.emplace(job->file, job);
+    waiting.push_back(job);
+    return job;
 }
 
 void DecodeAhead::Drop(std::string_view file) {

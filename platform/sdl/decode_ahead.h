@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -35,8 +36,10 @@ public:
     void Request(const std::string& file);
 
     // A frame begins: what was asked for until now may be decoded, and is for an earlier frame
-    // than what is asked for from now on.
-    void NextFrame();
+    // than what is asked for from now on. `needed` are the images that this frame draws and has
+    // not got, in the order in which it draws them. The frame takes them from the first, and a
+    // worker begins with the last, so that the two meet.
+    void NextFrame(std::span<const std::string_view> needed = {});
 
     // Forgets a request: what a worker has made of it is let go.
     void Drop(std::string_view file);
@@ -62,6 +65,7 @@ private:
         std::exception_ptr failure{};
     };
 
+    std::shared_ptr<Job> Queue(std::string_view file);
     void Work(const std::stop_token& stop);
     bool MakeRoom(std::unique_lock<std::mutex>& lock, const std::stop_token& stop, const Job& job,
                   std::size_t bytes);

@@ -73,7 +73,19 @@ void ImageCache::TrimFor(const DrawList& frame) {
         ahead.Drop(entry.first);
         return true;
     });
-    ahead.NextFrame();
+}
+
+void ImageCache::StartFrame(const DrawList& frame,
+                            const std::function<bool(const DrawnImage&)>& seen) {
+    std::vector<std::string_view> needed;
+    for (const Drawn& drawn : frame) {
+        const auto* image = std::get_if<DrawnImage>(&drawn);
+        if (image != nullptr && seen(*image) && !images.contains(image->texture->file) &&
+            std::ranges::find(needed, image->texture->file) == needed.end()) {
+            needed.emplace_back(image->texture->file);
+        }
+    }
+    ahead.NextFrame(needed);
 }
 
 ImageCache::Image ImageCache::Upload(const DecodedImage& decoded, std::string_view failure) {

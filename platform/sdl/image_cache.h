@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,9 +33,12 @@ public:
     void Expect(const TextureRef& texture);
 
     // Lets go of the images of dead textures, and of large ones that this frame does not show:
-    // six backgrounds and eight help frames would otherwise outweigh the rest of the game. Then
-    // what was expected begins to decode.
+    // six backgrounds and eight help frames would otherwise outweigh the rest of the game.
     void TrimFor(const DrawList& frame);
+
+    // Once the last frame's images are let go: what was expected begins to decode, and what this
+    // frame is about to draw is decoded from both ends, by the worker and by the frame itself.
+    void StartFrame(const DrawList& frame, const std::function<bool(const DrawnImage&)>& seen);
 
     // A frame that draws nothing new.
     void SkipFrame() { ahead.NextFrame(); }

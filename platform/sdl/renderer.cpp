@@ -57,16 +57,22 @@ void Renderer::Draw(const DrawList& frame, Vec2 pictureSize) {
     // A driver holds on to the last frame's textures until it starts on the next. It should let go
     // of them before any new image is decoded.
     SDL_RenderFlush(renderer.get());
+    images.StartFrame(frame, [this](const DrawnImage& image) { return Sees(image); });
     for (const Drawn& drawn : frame) {
         std::visit([this](const auto& item) { Paint(item); }, drawn);
     }
 }
 
-void Renderer::Paint(const DrawnImage& image) {
+bool Renderer::Sees(const DrawnImage& image) const {
     const Vec2 size = image.box.Size();
-    if (!image.box.Intersects(picture) || size.x <= 0 || size.y <= 0) {
+    return image.box.Intersects(picture) && size.x > 0 && size.y > 0;
+}
+
+void Renderer::Paint(const DrawnImage& image) {
+    if (!Sees(image)) {
         return;
     }
+    const Vec2 size = image.box.Size();
     const ImageCache::Image& cached = images.Get(image.texture);
     SDL_Texture* const texture = cached.pixels.get();
     const bool solid = cached.opaque && image.color.a == SDL_ALPHA_OPAQUE;

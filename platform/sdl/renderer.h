@@ -29,6 +29,7 @@ public:
     void Present() { SDL_RenderPresent(renderer.get()); }
 
 private:
+    bool Sees(const DrawnImage& image) const;
     void Paint(const DrawnImage& image);
     void Paint(const DrawnText& text);
     void Paint(const DrawnSegment& segment);

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include <array>
 #include <chrono>
 #include <thread>
 
@@ -66,6 +67,24 @@ TEST_F(DecodingAhead, AWorkerDecodesWhatIsAskedForFromTheNextFrameAndThatFrameTa
 
     pictures.Save("blue.png", 4, 0);
     EXPECT_EQ(ahead.Take("blue.png").width, 4) << "what nobody asked for is decoded on demand";
+}
+
+TEST_F(DecodingAhead, AWorkerBeginsAFramesImagesWithTheLastWhileTheFrameTakesTheFirst) {
+    constexpr std::array<int, 3> kSides{64, 96, 128};
+    const std::array<std::string_view, 3> files{"front.png", "middle.png", "back.png"};
+    for (std::size_t image = 0; image < files.size(); ++image) {
+        pictures.Save(std::string(files[image]), kSides[image], 1);
+    }
+    // Room for the last alone, which must then come first.
+    const std::size_t lastBytes = std::size_t{128} * 128 * 4;
+    DecodeAhead ahead(assets, lastBytes, 1);
+    ahead.Request("middle.png");
+    ahead.NextFrame(files);
+    WaitFor([&] { return ahead.HeldBytes() > 0; });
+    EXPECT_EQ(ahead.HeldBytes(), lastBytes);
+    for (const std::string_view file : files) {
+        EXPECT_GT(ahead.Take(file).width, 0);
+    }
 }
 
 TEST_F(DecodingAhead, HoldsWhatFitsItsRoomAndLetsANewerFrameTakeTheRoomOfAnOlderOne) {

@@ -1,5 +1,7 @@
 #include "platform/sdl/decode_ahead.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -119,6 +121,9 @@ void DecodeAhead::Work(const std::stop_token& stop) {
         }
         changed.notify_all();
     }
+    lock.unlock();
+    // SDL keeps a thread's last error for it, and lets it go by itself only for its own threads.
+    SDL_TLSCleanup();
 }
 
 // Under the lock. False if the job is no longer worth doing.

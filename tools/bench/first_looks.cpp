@@ -5,6 +5,7 @@
 #include <iomanip>
 #include <set>
 #include <span>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -83,17 +84,15 @@ double UntilFirstFrame(std::span<const StoryFrame> upToFirst) {
     return cost(upToFirst.back()) + (tapped ? 0 : cost(upToFirst[upToFirst.size() - 2]));
 }
 
-std::string Milliseconds(double seconds) {
+std::string Fixed(double value, int decimals) {
     std::ostringstream text;
-    text << std::fixed << std::setprecision(1) << seconds * 1000;
+    text << std::fixed << std::setprecision(decimals) << value;
     return text.str();
 }
 
-std::string Ratio(double ratio) {
-    std::ostringstream text;
-    text << std::fixed << std::setprecision(2) << ratio;
-    return text.str();
-}
+std::string Milliseconds(double seconds) { return Fixed(seconds * 1000, 1); }
+
+std::string Ratio(double ratio) { return Fixed(ratio, 2); }
 
 }  // namespace
 
@@ -194,8 +193,8 @@ void FirstLooks::PrintFrames(std::ostream& out) const {
 
 void FirstLooks::PrintFirstFrames(std::ostream& out) const {
     out << "\nFirst frames at " << size.x << "x" << size.y
-        << " in ms, from the frame that builds the screen to the end of the first that shows it,\n"
-           "beside SDL_image decoding its pictures one after another on one thread "
+        << " in ms, from the tap or frame that builds the screen to the end of its first\n"
+           "frame, beside SDL_image decoding its pictures one after another on one thread "
            "(the goal is 0.5 × or less)\n"
         << std::left << std::setw(22) << "moment" << std::right << std::setw(8) << "game"
         << std::setw(8) << "decode" << std::setw(7) << "ratio" << std::setw(10) << "pictures\n";

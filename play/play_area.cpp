@@ -59,6 +59,8 @@ void PlayArea::ApplyTheme() {
     const Theme& theme = kThemes[static_cast<std::size_t>(Theam_Index - 1)];
     background.SetTexture(theme.background);
     answers.SetBoxImage(theme.answerBox);
+    // A tap on the theme button shows the next scenery in the very next frame.
+    Director::Get().Expect(kThemes[static_cast<std::size_t>(Theam_Index % kThemeCount)].background);
 }
 
 void PlayArea::NextTheme() {

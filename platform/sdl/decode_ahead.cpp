@@ -28,8 +28,12 @@ void DecodeAhead::Request(const std::string& file) {
 
 void DecodeAhead::NextFrame(std::span<const std::string_view> needed) {
     const std::scoped_lock lock(mutex);
+    for (const auto& [file, job] : jobs) {
+        job->needed = false;
+    }
     for (const std::string_view file : needed) {
         const std::shared_ptr<Job> job = Queue(file);
+        job->needed = true;
         if (job->stage == Job::Stage::kWaiting) {
             std::erase(waiting, job);
             waiting.push_front(job);
@@ -44,7 +48,8 @@ std::shared_ptr<DecodeAhead::Job> DecodeAhead::Queue(std::string_view file) {
     if (const auto found = jobs.find(file); found != jobs.end()) {
         return found->second;
     }
-    auto job = std::make_shared<Job>(Job{.file = std::string(file), .frame = frame});
+    auto job =
+        std::make_shared<Job>(Job{.file = std::string(file), .frame = frame, .order = ++requests});
     jobs.emplace(job->file, job);
     waiting.push_back(job);
     return job;
@@ -132,12 +137,12 @@ bool DecodeAhead::MakeRoom(std::unique_lock<std::mutex>& lock, const std::stop_t
     const auto fits = [&] {
         return heldBytes == 0 || heldBytes + bytes <= roomBytes || job.urgent;
     };
-    // What an earlier frame asked for and no frame since has taken is less likely to be wanted
-    // soon than what is asked for now: it was a guess, and the newer guess wins.
+    // Of two guesses at what will be drawn soon, the newer is the better one.
     const auto forgetStale = [&] {
         const auto stale = std::ranges::find_if(jobs, [&](const auto& entry) {
             const Job& held = *entry.second;
-            return held.stage == Job::Stage::kDone && !held.urgent && held.frame < job.frame;
+            return held.stage == Job::Stage::kDone && !held.urgent && !held.needed &&
+                   held.order < job.order;
         });
         if (stale == jobs.end()) {
             return false;

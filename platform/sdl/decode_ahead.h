@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <map>
@@ -20,8 +21,8 @@ namespace lexipond {
 // Decodes images on worker threads before they are needed, so that the frame that first shows one
 // need only upload it, and a new screen's images decode side by side. What is asked for during a
 // frame is begun with the next, once that frame has let go of the images that it no longer shows.
-// The pixels that it holds ahead are bounded: a worker that finds no room lets go of what an
-// earlier frame asked for and no frame has taken, and otherwise waits for room.
+// The pixels that it holds ahead are bounded: a worker that finds no room lets go of an older
+// guess that the frame being drawn does not need, and otherwise waits for room.
 //
 // All of its functions are for the drawing thread. Destroying it stops the workers; a decode in
 // flight is finished, into memory that is still its own, and then dropped.
@@ -57,10 +58,12 @@ private:
 
         std::string file;
         Stage stage = Stage::kWaiting;
-        bool wanted = true;     // Until dropped.
-        bool urgent = false;    // The drawing thread waits for it, room or not.
-        unsigned frame = 0;     // In which it was asked for.
-        std::size_t bytes = 0;  // Counted against the room from the time they are decoded.
+        bool wanted = true;       // Until dropped.
+        bool urgent = false;      // The drawing thread waits for it, room or not.
+        unsigned frame = 0;       // In which it was asked for.
+        std::uint64_t order = 0;  // Of asking.
+        bool needed = false;      // By the frame being drawn.
+        std::size_t bytes = 0;    // Counted against the room from the time they are decoded.
         DecodedImage image{};
         std::exception_ptr failure{};
     };
@@ -80,6 +83,7 @@ private:
     std::deque<std::shared_ptr<Job>> waiting;
     std::size_t heldBytes = 0;
     unsigned frame = 0;
+    std::uint64_t requests = 0;
 
     // Last, so that they stop before anything that they use goes.
     std::vector<std::jthread> workers;

@@ -87,19 +87,18 @@ TEST_F(DecodingAhead, AWorkerBeginsAFramesImagesWithTheLastWhileTheFrameTakesThe
     }
 }
 
-TEST_F(DecodingAhead, HoldsWhatFitsItsRoomAndLetsANewerFrameTakeTheRoomOfAnOlderOne) {
+TEST_F(DecodingAhead, HoldsWhatFitsItsRoomAndLetsANewerGuessTakeTheRoomOfAnOlderOne) {
     constexpr int kSmallerSide = 200;
     for (const char* file : {"one.png", "two.png", "old.png"}) {
         pictures.Save(file, kSide, 1);
     }
     pictures.Save("new.png", kSmallerSide, 1);
     DecodeAhead ahead(assets, kImageBytes * 3 / 2, 3);
-    ahead.Request("one.png");
-    ahead.Request("two.png");
-    ahead.NextFrame();
+    const std::array<std::string_view, 2> thisFrame{"one.png", "two.png"};
+    ahead.NextFrame(thisFrame);
     WaitFor([&] { return ahead.HeldBytes() == kImageBytes; });
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(ahead.HeldBytes(), kImageBytes) << "the other one waits for room";
+    EXPECT_EQ(ahead.HeldBytes(), kImageBytes) << "the frame needs both, and one waits for room";
     ahead.Take("one.png");
     ahead.Take("two.png");
 

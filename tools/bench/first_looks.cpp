@@ -2,12 +2,14 @@
 
 #include <SDL_image.h>
 
+#include <chrono>
 #include <iomanip>
 #include <set>
 #include <span>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "platform/sdl/asset_files.h"
@@ -47,10 +49,24 @@ private:
             floor.DrawAndPresent();
             frame.floorSeconds = floorStopwatch.Seconds();
         }
+        KeepTime();
+    }
+
+    // Frames come on the game's beat, as in the real loop: what the game prepares ahead of need
+    // is done between them, in time that a faster clock would not give it.
+    void KeepTime() {
+        nextFrame += bench.game.director.FrameInterval();
+        const auto now = std::chrono::steady_clock::now();
+        if (nextFrame > now) {
+            std::this_thread::sleep_until(nextFrame);
+        } else {
+            nextFrame = now;
+        }
     }
 
     BenchGame& bench;
     BareImages floor;
+    std::chrono::steady_clock::time_point nextFrame = std::chrono::steady_clock::now();
 };
 
 // Draws nothing, and notes the pictures of each new screen's first frame.

@@ -185,9 +185,11 @@ void FingerMove(benchmark::State& state) {
 void IdleBoard(benchmark::State& state) {
     BenchGame bench;
     bench.Open("Level_Other", 1);
-    // Lets the window's own first events pass.
+    // Lets the window's own first events pass, and the pictures expected next decode: the board
+    // is idle once it has done what it does ahead of need.
     PushMouseMove({});
     bench.game.loop.RunFrame();
+    std::this_thread::sleep_for(1s);
 
     while (state.KeepRunning()) {
         const std::jthread alarm([] {

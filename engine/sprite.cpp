@@ -21,8 +21,8 @@ Action Sprite::Flipbook(std::span<const std::string_view> files, Duration timePe
     for (const std::string_view file : files) {
         frames.push_back(Director::Get().textures.Get(file));
     }
-    // Each frame is shown for long enough to make the next one ready. After the last comes the
-    // first, since a flipbook mostly runs round and round.
+    // While a frame shows, the next one is expected. After the last comes the first, since a
+    // flipbook mostly runs round and round.
     Action flipbook;
     for (std::size_t frame = 0; frame < frames.size(); ++frame) {
         flipbook += Call([this, shown = frames[frame], next = frames[(frame + 1) % frames.size()]] {

@@ -46,7 +46,8 @@ public:
     void Drop(std::string_view file);
 
     // The pixels: those decoded ahead, or waited for if a worker is on them, or else decoded here
-    // and now. Throws as DecodeImage does, here and not on the worker.
+    // and now. A missing or corrupt file throws std::runtime_error naming it, here and not on the
+    // worker.
     DecodedImage Take(std::string_view file);
 
     // What the decoded images that are waiting to be taken hold.

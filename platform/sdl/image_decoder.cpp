@@ -4,7 +4,6 @@
 #include <spng.h>
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -136,28 +135,18 @@ DecodedImage EncodedImage::DecodePng() {
 DecodedImage EncodedImage::DecodeOther() {
     const bool opaque = SDL_ISPIXELFORMAT_ALPHA(other->format->format) == SDL_FALSE &&
                         SDL_HasColorKey(other.get()) == SDL_FALSE;
-    DecodedImage image = Blank(other->w, other->h, opaque);
-    if (opaque) {
-        if (SDL_ConvertPixels(other->w, other->h, other->format->format, other->pixels,
-                              other->pitch, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
-                              image.Pitch()) != 0) {
-            Fail(SDL_GetError());
-        }
-        return image;
-    }
     // A colour key or a palette becomes clear pixels on the way.
     const SdlPtr<SDL_Surface> rgba(
         SDL_ConvertSurfaceFormat(other.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) {
+    DecodedImage image = Blank(other->w, other->h, opaque);
+    if (!rgba ||
+        SDL_ConvertPixels(rgba->w, rgba->h, rgba->format->format, rgba->pixels, rgba->pitch,
+                          SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.Pitch()) != 0) {
         Fail(SDL_GetError());
     }
-    for (int y = 0; y < image.height; ++y) {
-        std::memcpy(
-            image.pixels.data() + std::ptrdiff_t{image.Pitch()} * y,
-            static_cast<const std::uint8_t*>(rgba->pixels) + std::ptrdiff_t{rgba->pitch} * y,
-            static_cast<std::size_t>(image.Pitch()));
+    if (!opaque) {
+        BleedIntoClearPixels(image);
     }
-    BleedIntoClearPixels(image);
     return image;
 }
 

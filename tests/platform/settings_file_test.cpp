@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <thread>
@@ -202,24 +203,15 @@ TEST(SettingsFile, StartsEachChangeFromWhatIsStoredNow) {
     EXPECT_EQ(folder.Read("settings"), "Coin=120\nIsOpenHelp=1\nSoundOn=true\n");
 }
 
-// Each game counts a value of its own as fast as it can. A change that started from a file
-// that the other game was replacing meanwhile would undo the other's last count.
-TEST(SettingsFile, LosesNoChangeOfTwoGamesAtOnce) {
-    const TempFolder folder;
-    const fs::path path = folder.path / "settings";
-    constexpr int kCounts = 300;
+// Plays two games at once, each in a process of its own, and expects both to end well. `play` says
+// whether its game saw nothing wrong.
+void PlayTwoGamesAtOnce(const std::function<bool(std::size_t game)>& play) {
     std::array<pid_t, 2> games{};
     for (std::size_t game = 0; game < games.size(); ++game) {
         games.at(game) = fork();
         ASSERT_GE(games.at(game), 0);
         if (games.at(game) == 0) {
-            SettingsFile file(path);
-            Settings settings(file);
-            const std::string key = game == 0 ? "First" : "Second";
-            for (int count = 0; count < kCounts; ++count) {
-                settings.SetInt(key, settings.GetInt(key) + 1);
-            }
-            _exit(EXIT_SUCCESS);
+            _exit(play(game) ? EXIT_SUCCESS : EXIT_FAILURE);
         }
     }
     for (const pid_t game : games) {
@@ -227,6 +219,23 @@ TEST(SettingsFile, LosesNoChangeOfTwoGamesAtOnce) {
         waitpid(game, &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS);
     }
+}
+
+// Each game counts a value of its own as fast as it can. A change that started from a file
+// that the other game was replacing meanwhile would undo the other's last count.
+TEST(SettingsFile, LosesNoChangeOfTwoGamesAtOnce) {
+    const TempFolder folder;
+    const fs::path path = folder.path / "settings";
+    constexpr int kCounts = 300;
+    PlayTwoGamesAtOnce([&](std::size_t game) {
+        SettingsFile file(path);
+        Settings settings(file);
+        const std::string key = game == 0 ? "First" : "Second";
+        for (int count = 0; count < kCounts; ++count) {
+            settings.SetInt(key, settings.GetInt(key) + 1);
+        }
+        return true;
+    });
     EXPECT_EQ(folder.Read("settings"), "First=300\nSecond=300\n");
 }
 
@@ -235,28 +244,17 @@ TEST(SettingsFile, IsNeverMixedFromTheWritesOfTwoGames) {
     const TempFolder folder;
     const fs::path path = folder.path / "settings";
     const std::array<std::string, 2> texts{"Coin=1\n", "Coin=2222222222\nSoundOn=true\n"};
-
-    std::array<pid_t, 2> writers{};
-    for (std::size_t game = 0; game < writers.size(); ++game) {
-        writers.at(game) = fork();
-        ASSERT_GE(writers.at(game), 0);
-        if (writers.at(game) == 0) {
-            SettingsFile file(path);
-            for (int round = 0; round < 300; ++round) {
-                file.Write(texts.at(game));
-                const std::string stored = folder.Read("settings");
-                if (stored != texts[0] && stored != texts[1]) {
-                    _exit(EXIT_FAILURE);
-                }
+    PlayTwoGamesAtOnce([&](std::size_t game) {
+        SettingsFile file(path);
+        for (int round = 0; round < 300; ++round) {
+            file.Write(texts.at(game));
+            const std::string stored = folder.Read("settings");
+            if (stored != texts[0] && stored != texts[1]) {
+                return false;
             }
-            _exit(EXIT_SUCCESS);
         }
-    }
-    for (const pid_t writer : writers) {
-        int status = 0;
-        waitpid(writer, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS);
-    }
+        return true;
+    });
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ void DecodeAhead::Drop(std::string_view file) {
     }
 }
 
-DecodedImage DecodeAhead::Take(std::string_view file) {
+DecodeAhead::Taken DecodeAhead::Take(std::string_view file) {
     std::unique_lock lock(mutex);
     const auto found = jobs.find(file);
     if (found == jobs.end() || found->second->stage == Job::Stage::kWaiting) {
@@ -71,22 +71,36 @@ DecodedImage DecodeAhead::Take(std::string_view file) {
             Forget(*found->second);
         }
         lock.unlock();
+        // Decoded here, but in the room all the same: a worker waits, rather than hold a third
+        // large image while this one is uploaded.
         EncodedImage encoded(assets, file);
-        return encoded.Decode();
+        lock.lock();
+        Taken taken({}, this, encoded.DecodedBytes());
+        heldBytes += taken.bytes;
+        lock.unlock();
+        taken.image = encoded.Decode();
+        return taken;
     }
     const std::shared_ptr<Job> job = found->second;
     job->urgent = true;
     changed.notify_all();
     changed.wait(lock, [&] { return job->stage == Job::Stage::kDone; });
-    DecodedImage image = std::move(job->image);
+    Taken taken(std::move(job->image), this, std::exchange(job->bytes, 0));
     const std::exception_ptr failure = job->failure;
     Forget(*job);
-    changed.notify_all();
     lock.unlock();
     if (failure) {
         std::rethrow_exception(failure);
     }
-    return image;
+    return taken;
+}
+
+DecodeAhead::Taken::~Taken() {
+    if (pool != nullptr) {
+        const std::scoped_lock lock(pool->mutex);
+        pool->heldBytes -= bytes;
+        pool->changed.notify_all();
+    }
 }
 
 std::size_t DecodeAhead::HeldBytes() const {

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/image_decoder.h"
@@ -28,6 +29,30 @@ namespace lexipond {
 // flight is finished, into memory that is still its own, and then dropped.
 class DecodeAhead {
 public:
+    // Pixels taken from the pool. They keep their room until they go, so that no worker fills it
+    // while they are still being uploaded. They must go before the pool.
+    class Taken {
+    public:
+        Taken(Taken&& other) noexcept
+            : image(std::move(other.image)),
+              pool(std::exchange(other.pool, nullptr)),
+              bytes(other.bytes) {}
+        Taken& operator=(Taken&&) = delete;
+        ~Taken();
+
+        const DecodedImage& operator*() const { return image; }
+        const DecodedImage* operator->() const { return &image; }
+
+    private:
+        friend DecodeAhead;
+        Taken(DecodedImage image, DecodeAhead* pool, std::size_t bytes)
+            : image(std::move(image)), pool(pool), bytes(bytes) {}
+
+        DecodedImage image;
+        DecodeAhead* pool;
+        std::size_t bytes;
+    };
+
     DecodeAhead(const AssetFiles& assets, std::size_t roomBytes, unsigned workerCount);
     DecodeAhead(const DecodeAhead&) = delete;
     DecodeAhead& operator=(const DecodeAhead&) = delete;
@@ -46,11 +71,11 @@ public:
     void Drop(std::string_view file);
 
     // The pixels: those decoded ahead, or waited for if a worker is on them, or else decoded here
-    // and now. A missing or corrupt file throws std::runtime_error naming it, here and not on the
-    // worker.
-    DecodedImage Take(std::string_view file);
+    // and now, in the room that the workers use. A missing or corrupt file throws
+    // std::runtime_error naming it, here and not on the worker.
+    Taken Take(std::string_view file);
 
-    // What the decoded images that are waiting to be taken hold.
+    // What the decoded images that are waiting to be taken, or are taken and not yet let go, hold.
     std::size_t HeldBytes() const;
 
 private:

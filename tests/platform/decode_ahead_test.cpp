@@ -59,14 +59,19 @@ TEST_F(DecodingAhead, AWorkerDecodesWhatIsAskedForFromTheNextFrameAndThatFrameTa
 
     // Had the worker not read it, taking it now would fail.
     pictures.Remove("red.png");
-    const DecodedImage image = ahead.Take("red.png");
-    EXPECT_EQ(image.width, kSide);
-    EXPECT_TRUE(image.opaque);
-    EXPECT_EQ(image.pixels[image.Bytes() - 4], 200);
+    {
+        const DecodeAhead::Taken image = ahead.Take("red.png");
+        EXPECT_EQ(image->width, kSide);
+        EXPECT_TRUE(image->opaque);
+        EXPECT_EQ(image->pixels[image->Bytes() - 4], 200);
+        EXPECT_EQ(ahead.HeldBytes(), kImageBytes) << "until the frame lets go of the pixels";
+    }
     EXPECT_EQ(ahead.HeldBytes(), 0U);
 
     pictures.Save("blue.png", 4, 0);
-    EXPECT_EQ(ahead.Take("blue.png").width, 4) << "what nobody asked for is decoded on demand";
+    const DecodeAhead::Taken blue = ahead.Take("blue.png");
+    EXPECT_EQ(blue->width, 4) << "what nobody asked for is decoded on demand";
+    EXPECT_EQ(ahead.HeldBytes(), 4U * 4 * 4) << "and counts against the room all the same";
 }
 
 TEST_F(DecodingAhead, AWorkerBeginsAFramesImagesWithTheLastWhileTheFrameTakesTheFirst) {
@@ -83,35 +88,41 @@ TEST_F(DecodingAhead, AWorkerBeginsAFramesImagesWithTheLastWhileTheFrameTakesThe
     WaitFor([&] { return ahead.HeldBytes() > 0; });
     EXPECT_EQ(ahead.HeldBytes(), lastBytes);
     for (const std::string_view file : files) {
-        EXPECT_GT(ahead.Take(file).width, 0);
+        EXPECT_GT(ahead.Take(file)->width, 0);
     }
 }
 
 TEST_F(DecodingAhead, HoldsWhatFitsItsRoomAndLetsANewerGuessTakeTheRoomOfAnOlderOne) {
     constexpr int kSmallerSide = 200;
-    for (const char* file : {"one.png", "two.png", "old.png"}) {
+    constexpr std::size_t kSmallerBytes = std::size_t{kSmallerSide} * kSmallerSide * 4;
+    for (const char* file : {"one.png", "old.png"}) {
         pictures.Save(file, kSide, 1);
     }
+    pictures.Save("two.png", kSmallerSide, 1);
     pictures.Save("new.png", kSmallerSide, 1);
-    DecodeAhead ahead(assets, kImageBytes * 3 / 2, 3);
+    DecodeAhead ahead(assets, kImageBytes * 3 / 2, 1);
     const std::array<std::string_view, 2> thisFrame{"one.png", "two.png"};
     ahead.NextFrame(thisFrame);
-    WaitFor([&] { return ahead.HeldBytes() == kImageBytes; });
+    WaitFor([&] { return ahead.HeldBytes() == kSmallerBytes; });
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(ahead.HeldBytes(), kImageBytes) << "the frame needs both, and one waits for room";
+    EXPECT_EQ(ahead.HeldBytes(), kSmallerBytes) << "the frame needs both, and one waits for room";
+    {
+        const DecodeAhead::Taken two = ahead.Take("two.png");
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_EQ(ahead.HeldBytes(), kSmallerBytes) << "while the frame still uploads it";
+    }
     ahead.Take("one.png");
-    ahead.Take("two.png");
 
     ahead.Request("old.png");
     ahead.NextFrame();
     WaitFor([&] { return ahead.HeldBytes() == kImageBytes; });
     ahead.Request("new.png");
     ahead.NextFrame();
-    WaitFor([&] { return ahead.HeldBytes() == std::size_t{kSmallerSide} * kSmallerSide * 4; });
+    WaitFor([&] { return ahead.HeldBytes() == kSmallerBytes; });
     // Had the older guess been kept, it would need no file.
     pictures.Remove("old.png");
     pictures.Remove("new.png");
-    EXPECT_EQ(ahead.Take("new.png").width, kSmallerSide);
+    EXPECT_EQ(ahead.Take("new.png")->width, kSmallerSide);
     EXPECT_THAT([&] { ahead.Take("old.png"); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("old.png")));
 }

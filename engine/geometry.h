@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 // Plane geometry. Everywhere in the game the origin is at the bottom left and y points up.
@@ -33,6 +34,17 @@ struct Rect {
 
     static constexpr Rect Around(Vec2 centre, Vec2 size) {
         return {centre - size * 0.5F, centre + size * 0.5F};
+    }
+
+    // The box with these two opposite corners, in either order.
+    static constexpr Rect Spanning(Vec2 one, Vec2 other) {
+        return {{std::min(one.x, other.x), std::min(one.y, other.y)},
+                {std::max(one.x, other.x), std::max(one.y, other.y)}};
+    }
+
+    // The smallest box that holds both.
+    constexpr Rect With(const Rect& other) const {
+        return {Spanning(min, other.min).min, Spanning(max, other.max).max};
     }
 
     constexpr Vec2 Centre() const { return (min + max) * 0.5F; }

@@ -28,9 +28,9 @@ const ImageCache::Image& ImageCache::Get(const TextureRef& texture) {
     auto found = images.find(texture->file);
     if (found == images.end()) {
         expected.erase(texture->file);
-        const DecodedImage decoded = ahead.Take(texture->file);
+        const DecodeAhead::Taken decoded = ahead.Take(texture->file);
         found =
-            images.emplace(texture->file, Entry{Upload(decoded, "cannot load " + texture->file)})
+            images.emplace(texture->file, Entry{Upload(*decoded, "cannot load " + texture->file)})
                 .first;
     }
     found->second.user = texture;

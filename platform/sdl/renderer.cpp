@@ -2,7 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
 #include <variant>
+
+#include "platform/sdl/changed_area.h"
 
 namespace lexipond {
 namespace {
@@ -35,32 +42,112 @@ Rect FitInside(Vec2 pictureSize, Vec2 area) {
 
 Renderer::Renderer(SDL_Window& window, const AssetFiles& assets)
     : renderer(CreateRenderer(window)), images(*renderer, assets), texts(*renderer, assets) {
+    SDL_RendererInfo info{};
+    drawsWhole = SDL_GetRendererInfo(renderer.get(), &info) != 0 ||
+                 (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
 }
 
-void Renderer::Draw(const DrawList& frame, Vec2 pictureSize) {
+bool Renderer::Draw(const DrawList& frame, Vec2 pictureSize, std::optional<DrawList> last) {
+    Layout(pictureSize);
+    // What must be drawn again, in the viewport's pixels, if not everything.
+    std::optional<SDL_Rect> clip;
+    const bool holdsLast = std::exchange(canvasShows, false) && CanvasFits() && last;
+    if (holdsLast) {
+        const std::optional<Rect> changed = ChangedArea(*last, frame);
+        clip = changed ? InPixels(*changed) : std::nullopt;
+    }
+    // Before anything is let go, or decoded: only the new frame keeps its images.
+    last.reset();
     images.TrimFor(frame);
     texts.Trim();
+    if (holdsLast && !clip) {
+        images.SkipFrame();
+        canvasShows = true;
+        return false;
+    }
+    if (drawsWhole) {
+        clip.reset();
+    }
+    if (!CanvasFits()) {
+        canvas.reset();
+        canvas = Own(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_TARGET, OutputSize().x, OutputSize().y),
+                     "cannot draw in the window");
+        SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
+    }
+    SDL_SetRenderTarget(renderer.get(), canvas.get());
+    if (clip) {
+        SDL_RenderSetViewport(renderer.get(), &viewport);
+        SDL_RenderSetClipRect(renderer.get(), &*clip);
+        SDL_RenderFillRect(renderer.get(), nullptr);
+        // All that touches a pixel of the clip, which reaches a little past the change.
+        const SDL_Rect& area = *clip;
+        Paint(frame, Rect::Spanning(
+                         toPixels.Undo({static_cast<float>(area.x), static_cast<float>(area.y)}),
+                         toPixels.Undo({static_cast<float>(area.x + area.w),
+                                        static_cast<float>(area.y + area.h)})));
+        SDL_RenderSetClipRect(renderer.get(), nullptr);
+    } else {
+        SDL_RenderSetViewport(renderer.get(), nullptr);
+        SDL_RenderClear(renderer.get());
+        Paint(frame, std::nullopt);
+    }
+    canvasShows = true;
+    return true;
+}
 
+void Renderer::Present() {
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+    SDL_RenderSetViewport(renderer.get(), nullptr);
+    SDL_RenderCopy(renderer.get(), canvas.get(), nullptr, nullptr);
+    SDL_RenderPresent(renderer.get());
+}
+
+void Renderer::Layout(Vec2 pictureSize) {
     const SDL_Point output = OutputSize();
     const Rect fit =
         FitInside(pictureSize, {static_cast<float>(output.x), static_cast<float>(output.y)});
-    const SDL_Rect viewport{Round(fit.min.x), Round(fit.min.y), Round(fit.Size().x),
-                            Round(fit.Size().y)};
+    viewport = {Round(fit.min.x), Round(fit.min.y), Round(fit.Size().x), Round(fit.Size().y)};
     const Vec2 pixels{static_cast<float>(viewport.w), static_cast<float>(viewport.h)};
     picture = {{}, pictureSize};
     toPixels = {.scale = pixels / pictureSize * Vec2{1, -1}, .offset = {0, pixels.y}};
+}
 
+// Items that lie wholly outside `only` are not painted at all.
+void Renderer::Paint(const DrawList& frame, const std::optional<Rect>& only) {
+    const auto shows = [&](const Drawn& drawn) { return !only || Bounds(drawn).Intersects(*only); };
     SDL_RenderSetViewport(renderer.get(), &viewport);
-    SDL_RenderClear(renderer.get());
     // A driver holds on to the last frame's textures until it starts on the next. It should let go
     // of them before any new image is decoded.
     SDL_RenderFlush(renderer.get());
-    images.StartFrame(frame, [this](const DrawnImage& image) { return Sees(image); });
+    images.StartFrame(frame,
+                      [&](const DrawnImage& image) { return Sees(image) && shows(Drawn{image}); });
     for (const Drawn& drawn : frame) {
-        std::visit([this](const auto& item) { Paint(item); }, drawn);
+        if (shows(drawn)) {
+            std::visit([this](const auto& item) { Paint(item); }, drawn);
+        }
     }
+}
+
+// Whole pixels of the viewport, with one to spare all round for smoothing.
+std::optional<SDL_Rect> Renderer::InPixels(const Rect& area) const {
+    const Rect box = Rect::Spanning(toPixels.Apply(area.min), toPixels.Apply(area.max));
+    const int left = std::max(static_cast<int>(std::floor(box.min.x)) - 1, 0);
+    const int top = std::max(static_cast<int>(std::floor(box.min.y)) - 1, 0);
+    const int right = std::min(static_cast<int>(std::ceil(box.max.x)) + 1, viewport.w);
+    const int bottom = std::min(static_cast<int>(std::ceil(box.max.y)) + 1, viewport.h);
+    if (right <= left || bottom <= top) {
+        return std::nullopt;
+    }
+    return SDL_Rect{left, top, right - left, bottom - top};
+}
+
+bool Renderer::CanvasFits() const {
+    SDL_Point size{};
+    return canvas && SDL_QueryTexture(canvas.get(), nullptr, nullptr, &size.x, &size.y) == 0 &&
+           size.x == OutputSize().x && size.y == OutputSize().y;
 }
 
 bool Renderer::Sees(const DrawnImage& image) const {
@@ -132,6 +219,7 @@ SdlPtr<SDL_Surface> Renderer::Capture() const {
     auto surface =
         Own(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, SDL_BITSPERPIXEL(kFormat), kFormat),
             kFailure);
+    SDL_SetRenderTarget(renderer.get(), canvas.get());
     SDL_RenderSetViewport(renderer.get(), nullptr);
     if (SDL_RenderReadPixels(renderer.get(), nullptr, kFormat, surface->pixels, surface->pitch) !=
         0) {

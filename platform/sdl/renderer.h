@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/draw_list.h"
 #include "platform/sdl/asset_files.h"
 #include "platform/sdl/image_cache.h"
@@ -18,17 +20,25 @@ class Renderer {
 public:
     Renderer(SDL_Window& window, const AssetFiles& assets);
 
-    // The frame, laid out for `pictureSize`, is scaled to fit the window, with black bars.
-    void Draw(const DrawList& frame, Vec2 pictureSize);
+    // The frame, laid out for `pictureSize`, is scaled to fit the window, with black bars. `last`
+    // is the frame drawn before it, if that is known: only where the two differ is drawn again.
+    // Says whether any pixel may have changed; one that differs only out of sight changes none.
+    bool Draw(const DrawList& frame, Vec2 pictureSize, std::optional<DrawList> last);
+
+    // Puts what has been drawn on the screen.
+    void Present();
 
     void Expect(const TextureRef& texture) { images.Expect(texture); }
     void SkipFrame() { images.SkipFrame(); }
 
-    // What has been drawn, as RGB. It can be read only until it is presented.
+    // What has been drawn, as RGB.
     SdlPtr<SDL_Surface> Capture() const;
-    void Present() { SDL_RenderPresent(renderer.get()); }
 
 private:
+    void Layout(Vec2 pictureSize);
+    void Paint(const DrawList& frame, const std::optional<Rect>& only);
+    std::optional<SDL_Rect> InPixels(const Rect& area) const;
+    bool CanvasFits() const;
     bool Sees(const DrawnImage& image) const;
     void Paint(const DrawnImage& image);
     void Paint(const DrawnText& text);
@@ -41,9 +51,18 @@ private:
     ImageCache images;
     TextCache texts;
 
+    // Frames are drawn here and copied to the window, so what was drawn is not lost when it is
+    // presented: a frame that changes only a button's bounce draws that much, and then the copy.
+    SdlPtr<SDL_Texture> canvas;
+    bool canvasShows = false;  // The last frame drawn, whole.
+    // SDL's own software renderer scales a clipped image from a rounded part of it, which moves its
+    // pixels a little. It draws every frame whole.
+    bool drawsWhole = false;
+
     // Of the frame being drawn.
     Rect picture;
     Transform toPixels;
+    SDL_Rect viewport{};
 };
 
 }  // namespace lexipond

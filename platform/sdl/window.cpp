@@ -93,15 +93,19 @@ bool Window::Show(DrawList frame) {
         renderer->SkipFrame();
         return false;
     }
-    // First, so that the last screen's images are let go before the next one's are decoded.
+    // The last frame goes once the renderer knows what changed, so that the images that only it
+    // shows are let go before the next frame's are decoded.
+    const bool drawn = renderer->Draw(frame, *pictureSize, std::exchange(shown, std::nullopt));
+    if (drawn) {
+        renderer->Present();
+    }
     shown = std::move(frame);
-    renderer->Draw(*shown, *pictureSize);
-    renderer->Present();
-    return true;
+    return drawn;
 }
 
-SdlPtr<SDL_Surface> Window::Capture(const DrawList& frame) {
-    renderer->Draw(frame, *pictureSize);
+SdlPtr<SDL_Surface> Window::Capture(DrawList frame) {
+    renderer->Draw(frame, *pictureSize, std::exchange(shown, std::nullopt));
+    shown = std::move(frame);
     return renderer->Capture();
 }
 

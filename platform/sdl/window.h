@@ -27,8 +27,8 @@ public:
     // Draws and presents the frame, unless the window shows it already. Says whether it drew.
     bool Show(DrawList frame);
 
-    // Draws the frame without presenting it, and returns its pixels as RGB.
-    SdlPtr<SDL_Surface> Capture(const DrawList& frame);
+    // Draws the frame as Show would, without presenting it, and returns its pixels as RGB.
+    SdlPtr<SDL_Surface> Capture(DrawList frame);
 
     // What the window showed has been lost, so the next frame is drawn whatever it holds.
     void Invalidate() { shown.reset(); }

@@ -1,9 +1,11 @@
 // Chosen pixels, through the real renderer.
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "platform/sdl/window.h"
 #include "tests/support/matchers.h"
@@ -148,6 +150,73 @@ TEST_P(Rendering, SegmentsHaveRoundCapsAndSoftRims) {
         shades.insert(Pixel(x, 86).r);
     }
     EXPECT_GT(shades.size(), 2U);
+}
+
+// Each frame is drawn only where it differs from the one before, and must look as it does drawn
+// whole, to the last bit of each pixel.
+TEST_P(Rendering, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
+    const TextureRef squares = palette.Image("squares.png", {kRed, kBlue, kClear, kWhite});
+    const TextureRef ground = palette.Image("ground.png", {kBlue, kWhite, kWhite, kRed}, 64);
+    const DrawnImage back{ground, whole, kWhite};
+    const DrawnImage small{squares, Rect::Around({60.3F, 70.6F}, {41, 37}), kWhite};
+    const DrawnText text{"AB", "font.ttf", 30, {130, 150}, kRed};
+    const DrawnSegment line{{20, 180}, {90, 130}, 7.5F, kBlue};
+    DrawnImage warped{squares, Rect::Around({140, 60}, {50, 50}), Color{255, 255, 255, 180}};
+    warped.warp = Warp{1, 1, {{0, 0}, {3, 0}, {0, 0}, {-6, 9}}};
+
+    const auto moved = [](DrawnImage image, Vec2 by) {
+        image.box = {image.box.min + by, image.box.max + by};
+        return image;
+    };
+    DrawnImage bent = warped;
+    bent.warp->shifts.back() = {7, -4.5F};
+    DrawnText retold = text;
+    retold.text = "ABC";
+    const DrawnParticles sparks{{moved(small, {80, 40}), moved(small, {95.5F, 52})}};
+
+    // Not in the box of the one before it, but on a pixel that that box touches.
+    const DrawnImage neighbour{ground, {{80.9F, 60}, {95, 75}}, kWhite};
+    DrawnImage faded = small;
+    faded.color.a = 90;
+
+    const std::vector<DrawList> frames{
+        {back, small, neighbour, text, line, warped},
+        {back, faded, neighbour, text, line, warped},
+        {back, moved(small, {2.5F, -1.25F}), neighbour, text, line, warped},
+        {back, moved(small, {2.5F, -1.25F}), retold, line, bent},
+        {back, moved(small, {2.5F, -1.25F}), retold, line, bent, sparks},
+        {back, retold, DrawnSegment{{20, 180}, {95, 120}, 7.5F, kBlue}, bent, sparks},
+        {back, small, DrawnImage{ground, Rect::Around({100, 100}, {9, 9}), kWhite}, text},
+    };
+    const auto pixels = [](const SDL_Surface& shot) {
+        const auto* const start = static_cast<const Uint8*>(shot.pixels);
+        std::vector<Uint8> rows;
+        for (int y = 0; y < shot.h; ++y) {
+            rows.insert(rows.end(), start + std::ptrdiff_t{y} * shot.pitch,
+                        start + std::ptrdiff_t{y} * shot.pitch + std::ptrdiff_t{shot.w} * 3);
+        }
+        return rows;
+    };
+    window->Capture(frames.front());
+    for (std::size_t index = 1; index < frames.size(); ++index) {
+        const auto partly = pixels(*window->Capture(frames[index]));
+        window->Invalidate();
+        const auto whole = pixels(*window->Capture(frames[index]));
+        const auto differ = std::ranges::mismatch(partly, whole);
+        EXPECT_TRUE(differ.in1 == partly.end())
+            << "frame " << index << ", pixel " << (differ.in1 - partly.begin()) / 3;
+    }
+}
+
+TEST_P(Rendering, AFrameThatChangesOnlyOutOfSightIsNotDrawn) {
+    const DrawnImage back{palette.Image("back.png", {kRed, kRed, kBlue, kBlue}), whole, kWhite};
+    const DrawnText away{"7", "font.ttf", 40, {100, 9000}, kRed};
+    EXPECT_TRUE(window->Show({back, away}));
+    DrawnText further = away;
+    further.centre.y += 50;
+    EXPECT_FALSE(window->Show({back, further}));
+    further.centre.y = 100;
+    EXPECT_TRUE(window->Show({back, further}));
 }
 
 TEST_P(Rendering, TextIsSharpAndCentredOnItsCapitals) {

@@ -1,0 +1,69 @@
+#include "platform/sdl/changed_area.h"
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <vector>
+
+namespace lexipond {
+namespace {
+
+TextureRef Picture(const std::string& file) {
+    return std::make_shared<Texture>(Texture{file, {1, 1}});
+}
+
+const TextureRef kBack = Picture("back.png");
+const TextureRef kButton = Picture("button.png");
+
+DrawnImage At(const TextureRef& texture, Rect box) { return {texture, box, kWhite}; }
+
+const DrawnImage kGround = At(kBack, {{0, 0}, {100, 200}});
+const DrawnImage kLeft = At(kButton, {{10, 10}, {20, 20}});
+const DrawnImage kRight = At(kButton, {{70, 10}, {80, 20}});
+const DrawnImage kTop = At(kButton, {{40, 180}, {50, 190}});
+
+struct Change {
+    const char* what;
+    DrawList before;
+    DrawList after;
+    std::optional<Rect> area;
+};
+
+TEST(ChangedArea, IsWhereItemsDifferAndNothingElse) {
+    const DrawnImage leftMoved = At(kButton, {{12, 8}, {22, 18}});
+    DrawnImage leftFaded = kLeft;
+    leftFaded.color.a = 100;
+    const std::vector<Change> changes{
+        {"the same", {kGround, kLeft, kRight}, {kGround, kLeft, kRight}, std::nullopt},
+        {"one moved",
+         {kGround, kLeft, kRight},
+         {kGround, leftMoved, kRight},
+         Rect{{10, 8}, {22, 20}}},
+        {"one faded", {kGround, kLeft, kRight}, {kGround, leftFaded, kRight}, kLeft.box},
+        {"two changed, far apart",
+         {kGround, kLeft, kRight, kTop},
+         {kGround, leftMoved, kRight, At(kButton, {{40, 170}, {50, 180}})},
+         Rect{{10, 8}, {50, 190}}},
+        {"one added between", {kGround, kLeft, kRight}, {kGround, kLeft, kTop, kRight}, kTop.box},
+        {"one taken away", {kGround, kLeft, kTop, kRight}, {kGround, kLeft, kRight}, kTop.box},
+        {"all changed in order", {kLeft, kRight}, {kRight, kLeft}, Rect{{10, 10}, {80, 20}}},
+        {"from nothing", {}, {kLeft}, kLeft.box},
+    };
+    for (const Change& change : changes) {
+        EXPECT_EQ(ChangedArea(change.before, change.after), change.area) << change.what;
+    }
+}
+
+TEST(ChangedArea, ReachesAllThatAnItemPaints) {
+    DrawnImage bent = kLeft;
+    bent.warp = Warp{1, 1, {{0, 0}, {0, 0}, {-4, 0}, {0, 7}}};
+    EXPECT_EQ(Bounds(bent), (Rect{{6, 10}, {20, 27}})) << "a warped image's corners";
+    EXPECT_EQ(Bounds(DrawnSegment{{10, 50}, {30, 40}, 5, kWhite}), (Rect{{5, 35}, {35, 55}}))
+        << "a line's round ends";
+    EXPECT_EQ(Bounds(DrawnText{"AB", "font.ttf", 10, {50, 50}, kWhite}), (Rect{{30, 40}, {70, 60}}))
+        << "two letters, each no wider than twice the size";
+    EXPECT_EQ(Bounds(DrawnParticles{{kLeft, kTop}}), (Rect{{10, 10}, {50, 190}}));
+}
+
+}  // namespace
+}  // namespace lexipond

@@ -48,8 +48,7 @@ std::shared_ptr<DecodeAhead::Job> DecodeAhead::Queue(std::string_view file) {
     if (const auto found = jobs.find(file); found != jobs.end()) {
         return found->second;
     }
-    auto job =
-        std::make_shared<Job>(Job{.file = std::string(file), .frame = frame, .order = ++requests});
+    auto job = std::make_shared<Job>(Job{.file = std::string(file), .frame = frame});
     jobs.emplace(job->file, job);
     waiting.push_back(job);
     return job;
@@ -151,12 +150,13 @@ bool DecodeAhead::MakeRoom(std::unique_lock<std::mutex>& lock, const std::stop_t
     const auto fits = [&] {
         return heldBytes == 0 || heldBytes + bytes <= roomBytes || job.urgent;
     };
-    // Of two guesses at what will be drawn soon, the newer is the better one.
+    // Of two guesses at what will be drawn soon, the newer is the better one. What one frame
+    // expects is one guess, whose later pictures wait for its earlier ones.
     const auto forgetStale = [&] {
         const auto stale = std::ranges::find_if(jobs, [&](const auto& entry) {
             const Job& held = *entry.second;
             return held.stage == Job::Stage::kDone && !held.urgent && !held.needed &&
-                   held.order < job.order;
+                   held.frame < job.frame;
         });
         if (stale == jobs.end()) {
             return false;

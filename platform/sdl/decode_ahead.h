@@ -87,7 +87,6 @@ private:
         bool wanted = true;       // Until dropped.
         bool urgent = false;      // The drawing thread waits for it, room or not.
         unsigned frame = 0;       // In which it was asked for.
-        std::uint64_t order = 0;  // Of asking.
         bool needed = false;      // By the frame being drawn.
         std::size_t bytes = 0;    // Counted against the room from the time they are decoded.
         DecodedImage image{};
@@ -109,7 +108,6 @@ private:
     std::deque<std::shared_ptr<Job>> waiting;
     std::size_t heldBytes = 0;
     unsigned frame = 0;
-    std::uint64_t requests = 0;
 
     // Last, so that they stop before anything that they use goes.
     std::vector<std::jthread> workers;

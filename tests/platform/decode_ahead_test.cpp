@@ -125,6 +125,18 @@ TEST_F(DecodingAhead, HoldsWhatFitsItsRoomAndLetsANewerGuessTakeTheRoomOfAnOlder
     EXPECT_EQ(ahead.Take("new.png")->width, kSmallerSide);
     EXPECT_THAT([&] { ahead.Take("old.png"); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("old.png")));
+
+    // What one frame expects is one guess, whose later pictures wait for the earlier.
+    pictures.Save("old.png", kSide, 1);
+    pictures.Save("new.png", kSide, 1);
+    ahead.Request("old.png");
+    ahead.Request("new.png");
+    ahead.NextFrame();
+    WaitFor([&] { return ahead.HeldBytes() == kImageBytes; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    pictures.Remove("old.png");
+    EXPECT_EQ(ahead.Take("old.png")->width, kSide);
+    WaitFor([&] { return ahead.HeldBytes() == kImageBytes; });
 }
 
 TEST_F(DecodingAhead, AFaultReachesOnlyTheFrameThatTakesTheImage) {

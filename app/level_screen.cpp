@@ -26,11 +26,26 @@ constexpr std::array kCategoryTiles{
     CategoryTile{"Level_Other_1.png", {320, 180}, SceneManager::OnPlayArea},
 };
 
+constexpr std::string_view kBackgroundImage = "Level_BG.png";
+constexpr std::string_view kBackImage = "bt_EXT.png";
+
 }  // namespace
 
+// What does not fit the room ahead waits its turn, so the background, which takes longest to
+// decode, comes first.
+void Level_Screen::ExpectPictures() {
+    Director::Get().Expect(kBackgroundImage);
+    Director::Get().Expect(kBackImage);
+    for (const CategoryTile& tile : kCategoryTiles) {
+        Director::Get().Expect(tile.image);
+    }
+}
+
 Level_Screen::Level_Screen()
-    : background(AddFullScreen("Level_BG.png")),
-      backButton(AddSprite("bt_EXT.png", {.at = {60, 1075}})) {
+    : background(AddFullScreen(kBackgroundImage)),
+      backButton(AddSprite(kBackImage, {.at = {60, 1075}})) {
+    // The player looks here a while before choosing, and every board begins with these.
+    SceneManager::ExpectPlayArea();
     backButton.Mirror();
     for (const CategoryTile& tile : kCategoryTiles) {
         buttons.push_back({&AddSprite(tile.image, {.at = tile.at}), tile.open});

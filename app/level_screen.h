@@ -11,6 +11,9 @@ class Level_Screen final : public Screen {
 public:
     Level_Screen();
 
+    // Before the screen is built.
+    static void ExpectPictures();
+
 private:
     struct Button {
         Sprite* sprite = nullptr;

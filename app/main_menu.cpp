@@ -1,6 +1,7 @@
 #include "app/main_menu.h"
 
 #include "app/interface_jni.h"
+#include "app/level_screen.h"
 #include "app/scene_manager.h"
 #include "app/sounds.h"
 #include "engine/grid_node.h"
@@ -60,6 +61,8 @@ void MainMenu::TouchOnSprite() {
         InterfaceJNI::MoreGame();
     } else if (IsHit(playButton)) {
         CallSound(kButtonSound);
+        // The button's bounce gives them time to decode.
+        Level_Screen::ExpectPictures();
         playButton.Run(Sequence(Pulse(kPressTime, 1, kBreathIn), Call(BubbleAdd)));
     } else if (IsHit(rateButton)) {
         Press(rateButton);

@@ -17,6 +17,9 @@ public:
     static void OnPlayArea_Fruit();
     static void OnPlayArea_Veg();
     static void OnPlayArea_Vehicle();
+
+    // What every board shows first, before one is chosen.
+    static void ExpectPlayArea();
 };
 
 }  // namespace lexipond

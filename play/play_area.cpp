@@ -52,6 +52,16 @@ PlayArea::PlayArea(const Category& category)
     InterfaceJNI::BannerShow_Footer();
 }
 
+// What does not fit the room ahead waits its turn, so the background, which takes longest to
+// decode, comes first.
+void PlayArea::ExpectScenery() {
+    if (Theam_Index >= 1 && Theam_Index <= kThemeCount) {
+        Director::Get().Expect(kThemes[static_cast<std::size_t>(Theam_Index - 1)].background);
+    }
+    Help::ExpectFirstPage();
+    Wheel::ExpectBackground();
+}
+
 void PlayArea::ApplyTheme() {
     if (Theam_Index < 1 || Theam_Index > kThemeCount) {
         return;
@@ -59,7 +69,14 @@ void PlayArea::ApplyTheme() {
     const Theme& theme = kThemes[static_cast<std::size_t>(Theam_Index - 1)];
     background.SetTexture(theme.background);
     answers.SetBoxImage(theme.answerBox);
-    // A tap on the theme button shows the next scenery in the very next frame.
+    // The help covers the theme button, and its own next page needs the room more.
+    if (!help.IsOpen()) {
+        ExpectNextTheme();
+    }
+}
+
+// A tap on the theme button shows the next scenery in the very next frame.
+void PlayArea::ExpectNextTheme() {
     Director::Get().Expect(kThemes[static_cast<std::size_t>(Theam_Index % kThemeCount)].background);
 }
 

@@ -22,6 +22,9 @@ public:
     // The general words.
     PlayArea();
 
+    // What every board shows first, before one is chosen.
+    static void ExpectScenery();
+
     // Nothing that a player can reach leads to these.
     void HintCallAlert();
     void MenuAnimation();
@@ -35,6 +38,7 @@ protected:
 private:
     // Set-up and themes, in play_area.cpp.
     void ApplyTheme();
+    void ExpectNextTheme();
     void NextTheme();
 
     // Taps, in play_area_taps.cpp.

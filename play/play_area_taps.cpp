@@ -34,6 +34,7 @@ void PlayArea::TapPopup() {
     } else if (help.IsCloseHit()) {
         PlayEffect(kButtonSound);
         help.Close();
+        ExpectNextTheme();
     }
 }
 

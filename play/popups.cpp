@@ -156,6 +156,12 @@ Help::Help(Screen& screen, Sprite& popupBackdrop)
     }
 }
 
+void Help::ExpectFirstPage() {
+    if (Director::Get().settings.GetInt(kIsOpenHelpKey) == 0) {
+        Director::Get().Expect(kHelpFrames.front());
+    }
+}
+
 void Help::HelpCall() {
     helpButton.Hide();
     popupBackdrop.Show();

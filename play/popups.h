@@ -83,7 +83,11 @@ public:
     // On the very first play it opens by itself.
     Help(Screen& screen, Sprite& popupBackdrop);
 
+    // Before a board is built: its first page, if it is going to open by itself.
+    static void ExpectFirstPage();
+
     void HelpCall();
+    bool IsOpen() const { return helpAnimation.IsVisible(); }
 
     bool IsCloseHit() const { return screen.IsShownAndHit(helpCloseButton); }
     void Close();

@@ -21,14 +21,18 @@ constexpr Color kTileInk{50, 50, 50};
 
 constexpr std::size_t kTilesThatSwallowTaps = 6;
 
+constexpr std::string_view kBackgroundImage = "BT_BG.png";
+
 }  // namespace
+
+void Wheel::ExpectBackground() { Director::Get().Expect(kBackgroundImage); }
 
 Wheel::Wheel(Screen& screen, const Category& category, const LevelEntry& level)
     : shuffleButton(screen.AddSprite("BT_Replay_bg.png", {.at = kHub, .depth = kButtonDepth})),
       screen(screen),
       tileLetters(level.tileLetters),
       tileCount(level.TileCount()),
-      wheelBackground(screen.AddSprite("BT_BG.png", {.at = kBackgroundCentre})),
+      wheelBackground(screen.AddSprite(kBackgroundImage, {.at = kBackgroundCentre})),
       fingerMarker(AddHitBox()) {
     for (std::size_t tile = 0; tile < category.tileCapacity; ++tile) {
         AddTile(tile < tileCount ? tileLetters.substr(tile, 1) : "");

@@ -16,6 +16,9 @@ public:
 
     Wheel(Screen& screen, const Category& category, const LevelEntry& level);
 
+    // Before a board is built.
+    static void ExpectBackground();
+
     std::size_t TileCount() const { return tileCount; }
     char Letter(std::size_t tile) const { return tileLetters.at(tile); }
     Vec2 TilePosition(std::size_t tile) const { return letterTiles.at(tile)->Position(); }

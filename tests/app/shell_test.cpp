@@ -7,8 +7,11 @@
 namespace lexipond {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
 
 TEST(Launch, RepairsTheStoredValuesAndKeepsTheRest) {
     const std::vector<std::pair<std::string, std::string>> cases{
@@ -165,6 +168,30 @@ TEST(Navigation, LeadsFromTheMenuToAPlayAreaAndBack) {
     game.Wait(kFrame);
     EXPECT_EQ(game.ScreenName(), "MainMenu");
     EXPECT_FALSE(game.Sees("BT_More"));
+}
+
+// So that each picture can be decoded while the player is still on the screen before.
+TEST(Navigation, EachScreenExpectsWhatTheNextOneShowsFirst) {
+    Game game(kDesignSize, "IsOpenHelp=0\n");
+    game.Wait(3s);
+    Take(game.view.expected);
+    game.Tap("New_Play_BT");
+    EXPECT_THAT(Take(game.view.expected),
+                IsSupersetOf({"Level_BG.png", "Level_Animals_1.png", "Level_Other_1.png"}))
+        << "while the play button bounces";
+
+    game.Wait(0.5s);
+    EXPECT_EQ(game.ScreenName(), "Level_Screen");
+    EXPECT_THAT(Take(game.view.expected),
+                IsSupersetOf({"BG_3.png", "BT_BG.png", "Simulator1_1.png"}))
+        << "the scenery of any board, and the help that will open on it";
+
+    game.Tap("Level_Animals");
+    game.Wait(kFrame);
+    EXPECT_THAT(Take(game.view.expected), Not(Contains("BG_1.png")))
+        << "the help covers the theme button, and its next page needs the room";
+    game.Tap("BT_Close");
+    EXPECT_THAT(Take(game.view.expected), ElementsAre("BG_1.png"));
 }
 
 // Two taps within one frame, as a child's may come: one level opens, and the help with it.

@@ -29,6 +29,7 @@ void Story::Play() {
     now = Moment::kMenuToCategories;
     Tap("New_Play_BT");
     FramesUntilNewScreen();
+    Frames(500ms);  // A player looks at the tiles before choosing one.
 
     now = Moment::kTileToBoard;
     Tap(kTile);

@@ -84,11 +84,11 @@ private:
 
         std::string file;
         Stage stage = Stage::kWaiting;
-        bool wanted = true;       // Until dropped.
-        bool urgent = false;      // The drawing thread waits for it, room or not.
-        unsigned frame = 0;       // In which it was asked for.
-        bool needed = false;      // By the frame being drawn.
-        std::size_t bytes = 0;    // Counted against the room from the time they are decoded.
+        bool wanted = true;     // Until dropped.
+        bool urgent = false;    // The drawing thread waits for it, room or not.
+        unsigned frame = 0;     // In which it was asked for.
+        bool needed = false;    // By the frame being drawn.
+        std::size_t bytes = 0;  // Counted against the room from the time they are decoded.
         DecodedImage image{};
         std::exception_ptr failure{};
     };

@@ -38,7 +38,7 @@ protected:
 private:
     // Set-up and themes, in play_area.cpp.
     void ApplyTheme();
-    void ExpectNextTheme();
+    static void ExpectNextTheme();
     void NextTheme();
 
     // Taps, in play_area_taps.cpp.

@@ -44,8 +44,9 @@ void Level_Screen::ExpectPictures() {
 Level_Screen::Level_Screen()
     : background(AddFullScreen(kBackgroundImage)),
       backButton(AddSprite(kBackImage, {.at = {60, 1075}})) {
-    // The player looks here a while before choosing, and every board begins with these.
-    SceneManager::ExpectPlayArea();
+    // The player looks here a while before choosing, and every board begins with these. They are
+    // asked for in the first frame, once this screen's own pictures are, which come first.
+    Run(Call(SceneManager::ExpectPlayArea));
     backButton.Mirror();
     for (const CategoryTile& tile : kCategoryTiles) {
         buttons.push_back({&AddSprite(tile.image, {.at = tile.at}), tile.open});

@@ -54,6 +54,12 @@ std::shared_ptr<DecodeAhead::Job> DecodeAhead::Queue(std::string_view file) {
     return job;
 }
 
+void DecodeAhead::SetRoom(std::size_t bytes) {
+    const std::scoped_lock lock(mutex);
+    roomBytes = bytes;
+    changed.notify_all();
+}
+
 void DecodeAhead::Drop(std::string_view file) {
     const std::scoped_lock lock(mutex);
     if (const auto found = jobs.find(file); found != jobs.end()) {

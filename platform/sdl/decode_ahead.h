@@ -67,6 +67,9 @@ public:
     // worker begins with the last, so that the two meet.
     void NextFrame(std::span<const std::string_view> needed = {});
 
+    // How much the decoded images may hold from now on. What they hold already stays.
+    void SetRoom(std::size_t bytes);
+
     // Forgets a request: what a worker has made of it is let go.
     void Drop(std::string_view file);
 
@@ -100,7 +103,7 @@ private:
     void Forget(Job& job);
 
     const AssetFiles& assets;
-    const std::size_t roomBytes;
+    std::size_t roomBytes;
 
     mutable std::mutex mutex;
     std::condition_variable_any changed;

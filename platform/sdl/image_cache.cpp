@@ -12,12 +12,23 @@ constexpr int kLargeImagePixels = 512 * 1024;
 // The decoder's own layout, which needs no conversion on the way up.
 constexpr SDL_PixelFormatEnum kFormat = SDL_PIXELFORMAT_RGBA32;
 
-// Room for one full-screen image or help frame, held ahead beside those on show.
+// All pictures, on show and held ahead, are held to this, but for the room below: a screen that
+// shows little may decode much of the next one ahead.
+constexpr std::size_t kPictureBytes = std::size_t{22} << 20U;
+
+// Room for one full-screen image or help frame, held ahead beside those on show, however much
+// those are.
 constexpr std::size_t kRoomAhead = std::size_t{8} << 20U;
 
 // The drawing thread decodes too, when it would otherwise wait, so one worker makes two images
 // decode side by side. More would hold more images at once than the memory allows.
 constexpr unsigned kWorkers = 1;
+
+std::size_t BytesOf(SDL_Texture* texture) {
+    SDL_Point size{};
+    SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
+    return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4;
+}
 
 }  // namespace
 
@@ -85,6 +96,14 @@ void ImageCache::StartFrame(const DrawList& frame,
             needed.emplace_back(image->texture->file);
         }
     }
+    std::size_t shown = 0;
+    for (const auto& [file, entry] : images) {
+        shown += entry.image.bytes;
+    }
+    for (const SdlPtr<SDL_Texture>& spare : spares) {
+        shown += spare ? BytesOf(spare.get()) : 0;
+    }
+    ahead.SetRoom(std::max(kRoomAhead, kPictureBytes - std::min(shown, kPictureBytes)));
     ahead.NextFrame(needed);
 }
 
@@ -93,7 +112,8 @@ ImageCache::Image ImageCache::Upload(const DecodedImage& decoded, std::string_vi
     if (SDL_UpdateTexture(pixels.get(), nullptr, decoded.pixels.data(), decoded.Pitch()) != 0) {
         ThrowSdlError(failure);
     }
-    return {std::move(pixels), decoded.opaque, decoded.width * decoded.height > kLargeImagePixels};
+    return {std::move(pixels), decoded.opaque, decoded.width * decoded.height > kLargeImagePixels,
+            decoded.Bytes()};
 }
 
 SdlPtr<SDL_Texture> ImageCache::SpareOrNew(int width, int height, std::string_view failure) {

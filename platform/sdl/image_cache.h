@@ -23,6 +23,7 @@ public:
         SdlPtr<SDL_Texture> pixels;
         bool opaque = false;
         bool large = false;
+        std::size_t bytes = 0;
     };
 
     ImageCache(SDL_Renderer& renderer, const AssetFiles& assets);

@@ -139,6 +139,26 @@ TEST_F(DecodingAhead, HoldsWhatFitsItsRoomAndLetsANewerGuessTakeTheRoomOfAnOlder
     WaitFor([&] { return ahead.HeldBytes() == kImageBytes; });
 }
 
+TEST_F(DecodingAhead, ItsRoomMayGrowAndShrinkWithWhatIsOnShow) {
+    for (const char* file : {"one.png", "two.png", "three.png"}) {
+        pictures.Save(file, kSide, 1);
+    }
+    DecodeAhead ahead(assets, kImageBytes, 1);
+    ahead.Request("one.png");
+    ahead.Request("two.png");
+    ahead.NextFrame();
+    WaitFor([&] { return ahead.HeldBytes() == kImageBytes; });
+    ahead.SetRoom(2 * kImageBytes);
+    WaitFor([&] { return ahead.HeldBytes() == 2 * kImageBytes; });
+
+    ahead.SetRoom(kImageBytes);
+    ahead.Request("three.png");
+    ahead.NextFrame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(ahead.HeldBytes(), kImageBytes)
+        << "a newer guess makes the room that is now asked for";
+}
+
 TEST_F(DecodingAhead, AFaultReachesOnlyTheFrameThatTakesTheImage) {
     pictures.Write("broken.png", "\x89PNG\r\n\x1a\n and then nothing");
     pictures.Write("cut.png", "");

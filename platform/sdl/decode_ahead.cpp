@@ -77,10 +77,12 @@ DecodeAhead::Taken DecodeAhead::Take(std::string_view file) {
         }
         lock.unlock();
         // Decoded here, but in the room all the same: a worker waits, rather than hold a third
-        // large image while this one is uploaded.
+        // large image while this one is uploaded, and older guesses make way for what is drawn.
         EncodedImage encoded(assets, file);
         lock.lock();
         Taken taken({}, this, encoded.DecodedBytes());
+        while (heldBytes + taken.bytes > roomBytes && ForgetStaleGuess(frame + 1)) {
+        }
         heldBytes += taken.bytes;
         lock.unlock();
         taken.image = encoded.Decode();
@@ -156,26 +158,27 @@ bool DecodeAhead::MakeRoom(std::unique_lock<std::mutex>& lock, const std::stop_t
     const auto fits = [&] {
         return heldBytes == 0 || heldBytes + bytes <= roomBytes || job.urgent;
     };
-    // Of two guesses at what will be drawn soon, the newer is the better one. What one frame
-    // expects is one guess, whose later pictures wait for its earlier ones.
-    const auto forgetStale = [&] {
-        const auto stale = std::ranges::find_if(jobs, [&](const auto& entry) {
-            const Job& held = *entry.second;
-            return held.stage == Job::Stage::kDone && !held.urgent && !held.needed &&
-                   held.frame < job.frame;
-        });
-        if (stale == jobs.end()) {
-            return false;
-        }
-        Forget(*stale->second);
-        return true;
-    };
     changed.wait(lock, stop, [&] {
-        while (!fits() && forgetStale()) {
+        while (!fits() && ForgetStaleGuess(job.frame)) {
         }
         return fits() || !job.wanted;
     });
     return job.wanted && !stop.stop_requested();
+}
+
+// Under the lock. Of two guesses at what will be drawn soon, the newer is the better one. What
+// one frame expects is one guess, whose later pictures wait for its earlier ones.
+bool DecodeAhead::ForgetStaleGuess(unsigned newerFrame) {
+    const auto stale = std::ranges::find_if(jobs, [&](const auto& entry) {
+        const Job& held = *entry.second;
+        return held.stage == Job::Stage::kDone && !held.urgent && !held.needed &&
+               held.frame < newerFrame;
+    });
+    if (stale == jobs.end()) {
+        return false;
+    }
+    Forget(*stale->second);
+    return true;
 }
 
 // Under the lock.

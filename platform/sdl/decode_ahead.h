@@ -100,6 +100,7 @@ private:
     void Work(const std::stop_token& stop);
     bool MakeRoom(std::unique_lock<std::mutex>& lock, const std::stop_token& stop, const Job& job,
                   std::size_t bytes);
+    bool ForgetStaleGuess(unsigned newerFrame);
     void Forget(Job& job);
 
     const AssetFiles& assets;

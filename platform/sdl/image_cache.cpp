@@ -14,7 +14,7 @@ constexpr SDL_PixelFormatEnum kFormat = SDL_PIXELFORMAT_RGBA32;
 
 // All pictures, on show and held ahead, are held to this, but for the room below: a screen that
 // shows little may decode much of the next one ahead.
-constexpr std::size_t kPictureBytes = std::size_t{22} << 20U;
+constexpr std::size_t kPictureBytes = std::size_t{20} << 20U;
 
 // Room for one full-screen image or help frame, held ahead beside those on show, however much
 // those are.

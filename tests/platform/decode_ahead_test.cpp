@@ -157,6 +157,10 @@ TEST_F(DecodingAhead, ItsRoomMayGrowAndShrinkWithWhatIsOnShow) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(ahead.HeldBytes(), kImageBytes)
         << "a newer guess makes the room that is now asked for";
+
+    pictures.Save("drawn.png", 8, 1);
+    const DecodeAhead::Taken drawn = ahead.Take("drawn.png");
+    EXPECT_EQ(ahead.HeldBytes(), 8U * 8 * 4) << "and so does what a frame decodes for itself";
 }
 
 TEST_F(DecodingAhead, AFaultReachesOnlyTheFrameThatTakesTheImage) {

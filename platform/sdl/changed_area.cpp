@@ -6,27 +6,6 @@
 namespace lexipond {
 namespace {
 
-Rect Bounds(const DrawnImage& image) {
-    if (!image.warp) {
-        return image.box;
-    }
-    const Warp& warp = *image.warp;
-    Rect bounds{image.box.min, image.box.min};
-    auto shift = warp.shifts.begin();
-    for (int row = 0; row <= warp.rows; ++row) {
-        for (int column = 0; column <= warp.columns; ++column) {
-            const Vec2 at = image.box.min + warp.Corner(column, row) * image.box.Size() + *shift++;
-            bounds = bounds.With({at, at});
-        }
-    }
-    return bounds;
-}
-
-Rect Bounds(const DrawnText& text) {
-    return Rect::Around(text.centre,
-                        Vec2{static_cast<float>(text.text.size()), 1} * (2 * text.fontSize));
-}
-
 Rect Bounds(const DrawnSegment& segment) {
     const Rect ends = Rect::Spanning(segment.from, segment.to);
     const Vec2 reach{segment.radius, segment.radius};
@@ -52,6 +31,27 @@ void Add(std::optional<Rect>& area, std::span<const Drawn> items) {
 }
 
 }  // namespace
+
+Rect Bounds(const DrawnImage& image) {
+    if (!image.warp) {
+        return image.box;
+    }
+    const Warp& warp = *image.warp;
+    Rect bounds{image.box.min, image.box.min};
+    auto shift = warp.shifts.begin();
+    for (int row = 0; row <= warp.rows; ++row) {
+        for (int column = 0; column <= warp.columns; ++column) {
+            const Vec2 at = image.box.min + warp.Corner(column, row) * image.box.Size() + *shift++;
+            bounds = bounds.With({at, at});
+        }
+    }
+    return bounds;
+}
+
+Rect Bounds(const DrawnText& text) {
+    return Rect::Around(text.centre,
+                        Vec2{static_cast<float>(text.text.size()), 1} * (2 * text.fontSize));
+}
 
 Rect Bounds(const Drawn& drawn) {
     return std::visit([](const auto& item) { return Bounds(item); }, drawn);

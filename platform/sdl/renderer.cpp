@@ -58,7 +58,7 @@ bool Renderer::Draw(const DrawList& frame, Vec2 pictureSize, std::optional<DrawL
     // Before anything is let go, or decoded: only the new frame keeps its images.
     last.reset();
     images.TrimFor(frame);
-    texts.Trim();
+    TrimTexts(frame);
     if (holdsLast && !clip) {
         images.SkipFrame();
         canvasShows = true;
@@ -114,15 +114,15 @@ void Renderer::Layout(Vec2 pictureSize) {
 
 // Items that lie wholly outside `only` are not painted at all.
 void Renderer::Paint(const DrawList& frame, const std::optional<Rect>& only) {
-    const auto shows = [&](const Drawn& drawn) { return !only || Bounds(drawn).Intersects(*only); };
+    const auto shows = [&](const Rect& bounds) { return !only || bounds.Intersects(*only); };
     SDL_RenderSetViewport(renderer.get(), &viewport);
     // A driver holds on to the last frame's textures until it starts on the next. It should let go
     // of them before any new image is decoded.
     SDL_RenderFlush(renderer.get());
     images.StartFrame(frame,
-                      [&](const DrawnImage& image) { return Sees(image) && shows(Drawn{image}); });
+                      [&](const DrawnImage& image) { return Sees(image) && shows(Bounds(image)); });
     for (const Drawn& drawn : frame) {
-        if (shows(drawn)) {
+        if (shows(Bounds(drawn))) {
             std::visit([this](const auto& item) { Paint(item); }, drawn);
         }
     }
@@ -174,15 +174,33 @@ void Renderer::Paint(const DrawnImage& image) {
                       image.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
-void Renderer::Paint(const DrawnText& text) {
-    // No letter is wider or higher than twice the font size.
-    const Vec2 bound = Vec2{static_cast<float>(text.text.size()), 1} * (2 * text.fontSize);
+// The frame's lines stay, painted or not: a frame drawn only where it changed paints few of them.
+void Renderer::TrimTexts(const DrawList& frame) {
+    for (const Drawn& drawn : frame) {
+        if (const auto* text = std::get_if<DrawnText>(&drawn); text != nullptr) {
+            if (const std::optional<int> pixelSize = PixelSize(*text)) {
+                texts.Keep(text->text, text->font, *pixelSize);
+            }
+        }
+    }
+    texts.Trim();
+}
+
+// Nothing if the text does not show.
+std::optional<int> Renderer::PixelSize(const DrawnText& text) const {
     const int pixelSize = Round(text.fontSize * toPixels.scale.x);
-    if (text.text.empty() || pixelSize < 2 ||
-        !Rect::Around(text.centre, bound).Intersects(picture)) {
+    if (text.text.empty() || pixelSize < 2 || !Bounds(text).Intersects(picture)) {
+        return std::nullopt;
+    }
+    return pixelSize;
+}
+
+void Renderer::Paint(const DrawnText& text) {
+    const std::optional<int> pixelSize = PixelSize(text);
+    if (!pixelSize) {
         return;
     }
-    const TextCache::Line& line = texts.Get(text.text, text.font, pixelSize);
+    const TextCache::Line& line = texts.Get(text.text, text.font, *pixelSize);
 
     // On whole pixels, or it would blur.
     const Vec2 centre = toPixels.Apply(text.centre);

@@ -29,7 +29,6 @@ public:
     void Present();
 
     void Expect(const TextureRef& texture) { images.Expect(texture); }
-    void SkipFrame() { images.SkipFrame(); }
 
     // What has been drawn, as RGB.
     SdlPtr<SDL_Surface> Capture() const;
@@ -38,6 +37,8 @@ private:
     void Layout(Vec2 pictureSize);
     void Paint(const DrawList& frame, const std::optional<Rect>& only);
     std::optional<SDL_Rect> InPixels(const Rect& area) const;
+    void TrimTexts(const DrawList& frame);
+    std::optional<int> PixelSize(const DrawnText& text) const;
     bool CanvasFits() const;
     bool Sees(const DrawnImage& image) const;
     void Paint(const DrawnImage& image);

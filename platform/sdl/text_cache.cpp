@@ -19,6 +19,12 @@ const TextCache::Line& TextCache::Get(const std::string& text, const std::string
     return line;
 }
 
+void TextCache::Keep(const std::string& text, const std::string& fontFile, int pixelSize) {
+    if (const auto found = lines.find({text, fontFile, pixelSize}); found != lines.end()) {
+        found->second.used = true;
+    }
+}
+
 void TextCache::Trim() {
     std::erase_if(lines, [](const auto& entry) { return !entry.second.used; });
     for (auto& [key, line] : lines) {

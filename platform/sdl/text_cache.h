@@ -22,6 +22,9 @@ public:
 
     const Line& Get(const std::string& text, const std::string& fontFile, int pixelSize);
 
+    // Counts as asking for the line, if it has been made.
+    void Keep(const std::string& text, const std::string& fontFile, int pixelSize);
+
     // Lets go of the lines that have not been asked for since the last call.
     void Trim();
 

@@ -89,10 +89,6 @@ void Window::Expect(const TextureRef& texture) {
 }
 
 bool Window::Show(DrawList frame) {
-    if (frame == shown) {
-        renderer->SkipFrame();
-        return false;
-    }
     // The last frame goes once the renderer knows what changed, so that the images that only it
     // shows are let go before the next frame's are decoded.
     const bool drawn = renderer->Draw(frame, *pictureSize, std::exchange(shown, std::nullopt));

@@ -219,6 +219,17 @@ TEST_P(Rendering, AFrameThatChangesOnlyOutOfSightIsNotDrawn) {
     EXPECT_TRUE(window->Show({back, further}));
 }
 
+// A frame drawn only where it changed paints few of its lines, and keeps the rest.
+TEST_P(Rendering, ALineOfTextThatIsKeptIsNotMadeAgain) {
+    TextCache texts(*SDL_GetRenderer(&window->Handle()), assets);
+    const SDL_Texture* const made = texts.Get("AB", "font.ttf", 40).pixels.get();
+    texts.Trim();
+    texts.Keep("AB", "font.ttf", 40);
+    texts.Keep("never made", "font.ttf", 40);
+    texts.Trim();
+    EXPECT_EQ(texts.Get("AB", "font.ttf", 40).pixels.get(), made);
+}
+
 TEST_P(Rendering, TextIsSharpAndCentredOnItsCapitals) {
     Draw({DrawnText{"H", "font.ttf", 160, {100, 100}, kRed}});
     Rect ink{{kSide, kSide}, {}};

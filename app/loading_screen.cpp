@@ -1,6 +1,7 @@
 #include "app/loading_screen.h"
 
 #include "app/interface_jni.h"
+#include "app/main_menu.h"
 #include "app/scene_manager.h"
 
 namespace lexipond {
@@ -15,6 +16,8 @@ LoadingScreen::LoadingScreen()
     : background(AddFullScreen("Loddig_BG.jpg")),
       title(AddSprite("SplashTitle.png", {.at = kDesignCentre, .depth = 2})) {
     title.RunForever(Pulse(kTitleBeat, 0.9F));
+    // In the first frame, once this screen's own pictures are asked for.
+    Run(Call(MainMenu::ExpectPictures));
     InterfaceJNI::BannerHide();
     StartTimer(kTimeShown, CallMainMenu);
 }

@@ -11,6 +11,12 @@ namespace {
 
 constexpr int kButtonDepth = 5;
 
+constexpr std::string_view kBackgroundImage = "BG_6.png";
+constexpr std::string_view kTitleImage = "SplashTitle.png";
+constexpr std::string_view kPlayImage = "New_Play_BT.png";
+constexpr std::string_view kMoreGamesImage = "BT_More.png";
+constexpr std::string_view kRateImage = "bt_like.png";
+
 constexpr Duration kRippleTime = 30s;
 constexpr WaveShape kRipple{.columns = 15, .rows = 10, .waves = 8, .amplitude = 7};
 
@@ -24,25 +30,33 @@ constexpr Duration kPressTime = 200ms;
 
 }  // namespace
 
+// The loading screen shows for long enough to decode them all.
+void MainMenu::ExpectPictures() {
+    for (const std::string_view file :
+         {kBackgroundImage, kTitleImage, kPlayImage, kMoreGamesImage, kRateImage}) {
+        Director::Get().Expect(file);
+    }
+}
+
 MainMenu::MainMenu()
-    : background(AddFullScreen("BG_6.png")),
+    : background(AddFullScreen(kBackgroundImage)),
       title(AddRipplingTitle()),
       playButton(AddPlayButton()),
-      moreGamesButton(AddSlidingButton("BT_More.png", {-125, 80}, {125, 80})),
-      rateButton(AddSlidingButton("bt_like.png", {700, 65}, {575, 65})) {
+      moreGamesButton(AddSlidingButton(kMoreGamesImage, {-125, 80}, {125, 80})),
+      rateButton(AddSlidingButton(kRateImage, {700, 65}, {575, 65})) {
     InterfaceJNI::BannerHide();
 }
 
 Sprite& MainMenu::AddRipplingTitle() {
     auto& grid = Add<GridNode>();
     grid.RunForever(grid.Waves(kRippleTime, kRipple));
-    auto& sprite = grid.Add<Sprite>("SplashTitle.png");
+    auto& sprite = grid.Add<Sprite>(kTitleImage);
     Place(sprite, {.at = {320, 840}, .depth = 2});
     return sprite;
 }
 
 Sprite& MainMenu::AddPlayButton() {
-    Sprite& button = AddSprite("New_Play_BT.png", {.at = {320, 420}, .depth = kButtonDepth});
+    Sprite& button = AddSprite(kPlayImage, {.at = {320, 420}, .depth = kButtonDepth});
     button.RunForever(Sequence(ScaleTo(kBreathTime, Vec2{kBreathIn, kBreathOut} * minScale),
                                ScaleTo(kBreathTime, Vec2{kBreathOut, kBreathIn} * minScale),
                                ScaleTo(kBreathTime, kBreathIn * minScale)));

@@ -10,6 +10,8 @@ class MainMenu final : public Screen {
 public:
     MainMenu();
 
+    static void ExpectPictures();
+
 private:
     Sprite& AddRipplingTitle();
     Sprite& AddPlayButton();

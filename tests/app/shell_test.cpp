@@ -173,6 +173,10 @@ TEST(Navigation, LeadsFromTheMenuToAPlayAreaAndBack) {
 // So that each picture can be decoded while the player is still on the screen before.
 TEST(Navigation, EachScreenExpectsWhatTheNextOneShowsFirst) {
     Game game(kDesignSize, "IsOpenHelp=0\n");
+    game.Wait(kFrame);
+    EXPECT_THAT(Take(game.view.expected),
+                IsSupersetOf({"Loddig_BG.jpg", "BG_6.png", "New_Play_BT.png", "bt_like.png"}))
+        << "the menu, while the loading screen shows";
     game.Wait(3s);
     Take(game.view.expected);
     game.Tap("New_Play_BT");

@@ -71,7 +71,8 @@ void DecodeAhead::Drop(std::string_view file) {
 DecodeAhead::Taken DecodeAhead::Take(std::string_view file) {
     std::unique_lock lock(mutex);
     const auto found = jobs.find(file);
-    if (found == jobs.end() || found->second->stage == Job::Stage::kWaiting) {
+    if (found == jobs.end() || found->second->stage == Job::Stage::kWaiting ||
+        found->second->stage == Job::Stage::kTakenAhead) {
         if (found != jobs.end()) {
             Forget(*found->second);
         }
@@ -100,6 +101,34 @@ DecodeAhead::Taken DecodeAhead::Take(std::string_view file) {
         std::rethrow_exception(failure);
     }
     return taken;
+}
+
+std::optional<DecodeAhead::Shape> DecodeAhead::Ready(std::string_view file) const {
+    const std::scoped_lock lock(mutex);
+    const auto found = jobs.find(file);
+    if (found == jobs.end() || found->second->stage != Job::Stage::kDone ||
+        found->second->failure) {
+        return std::nullopt;
+    }
+    return Shape{found->second->image.width, found->second->image.height};
+}
+
+std::optional<DecodedImage> DecodeAhead::TakeAhead(std::string_view file) {
+    const std::scoped_lock lock(mutex);
+    const auto found = jobs.find(file);
+    if (found == jobs.end() || found->second->stage != Job::Stage::kDone ||
+        found->second->failure) {
+        return std::nullopt;
+    }
+    Job& job = *found->second;
+    job.stage = Job::Stage::kTakenAhead;
+    return std::exchange(job.image, {});
+}
+
+bool DecodeAhead::IsAskedBack(std::string_view file) const {
+    const std::scoped_lock lock(mutex);
+    const auto found = jobs.find(file);
+    return found != jobs.end() && found->second->askedBack;
 }
 
 DecodeAhead::Taken::~Taken() {
@@ -174,11 +203,25 @@ bool DecodeAhead::ForgetStaleGuess(unsigned newerFrame) {
         return held.stage == Job::Stage::kDone && !held.urgent && !held.needed &&
                held.frame < newerFrame;
     });
-    if (stale == jobs.end()) {
-        return false;
+    if (stale != jobs.end()) {
+        Forget(*stale->second);
+        return true;
     }
-    Forget(*stale->second);
-    return true;
+    // One taken ahead is let go by the drawing thread, with what it made of it, at its next frame.
+    // One at a time, as each may be enough.
+    Job* older = nullptr;
+    for (const auto& [file, job] : jobs) {
+        if (job->stage == Job::Stage::kTakenAhead) {
+            if (job->askedBack) {
+                return false;
+            }
+            older = older == nullptr && job->frame < newerFrame ? job.get() : older;
+        }
+    }
+    if (older != nullptr) {
+        older->askedBack = true;
+    }
+    return false;
 }
 
 // Under the lock.

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -78,20 +79,40 @@ public:
     // std::runtime_error naming it, here and not on the worker.
     Taken Take(std::string_view file);
 
-    // What the decoded images that are waiting to be taken, or are taken and not yet let go, hold.
+    struct Shape {
+        int width = 0;
+        int height = 0;
+    };
+
+    // The shape of a guess that is decoded; nothing if it is not, or failed.
+    std::optional<Shape> Ready(std::string_view file) const;
+
+    // The pixels of a guess that is decoded, to be uploaded ahead of the frame that shows it. Its
+    // room stays taken until it is dropped: by the frame that shows it, or once a newer guess has
+    // asked for it back.
+    std::optional<DecodedImage> TakeAhead(std::string_view file);
+
+    // An image taken ahead whose room a newer guess is waiting for. The drawing thread lets go of
+    // what it made of it, and drops it.
+    bool IsAskedBack(std::string_view file) const;
+
+    // What the decoded images that are waiting to be taken, or are taken and not yet let go, hold,
+    // and the room of those taken ahead.
     std::size_t HeldBytes() const;
 
 private:
     struct Job {
-        enum class Stage { kWaiting, kDecoding, kDone };
+        // Taken ahead: its pixels are gone, and its room is kept.
+        enum class Stage { kWaiting, kDecoding, kDone, kTakenAhead };
 
         std::string file;
         Stage stage = Stage::kWaiting;
-        bool wanted = true;     // Until dropped.
-        bool urgent = false;    // The drawing thread waits for it, room or not.
-        unsigned frame = 0;     // In which it was asked for.
-        bool needed = false;    // By the frame being drawn.
-        std::size_t bytes = 0;  // Counted against the room from the time they are decoded.
+        bool wanted = true;      // Until dropped.
+        bool urgent = false;     // The drawing thread waits for it, room or not.
+        unsigned frame = 0;      // In which it was asked for.
+        bool needed = false;     // By the frame being drawn.
+        bool askedBack = false;  // Taken ahead, and its room wanted for a newer guess.
+        std::size_t bytes = 0;   // Counted against the room from the time they are decoded.
         DecodedImage image{};
         std::exception_ptr failure{};
     };

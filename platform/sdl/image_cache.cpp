@@ -24,6 +24,11 @@ constexpr std::size_t kRoomAhead = std::size_t{8} << 20U;
 // decode side by side. More would hold more images at once than the memory allows.
 constexpr unsigned kWorkers = 1;
 
+template <class Shape>
+bool IsLarge(const Shape& shape) {
+    return shape.width * shape.height > kLargeImagePixels;
+}
+
 std::size_t BytesOf(SDL_Texture* texture) {
     SDL_Point size{};
     SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
@@ -65,18 +70,32 @@ void ImageCache::TrimFor(const DrawList& frame) {
             shown.insert(image->texture->file);
             if (const auto found = images.find(image->texture->file); found != images.end()) {
                 found->second.user = image->texture;
+                // From now on it counts among those on show.
+                if (std::exchange(found->second.madeAhead, false)) {
+                    ahead.Drop(found->first);
+                }
             }
         }
     }
     spares.clear();
-    for (auto& [file, entry] : images) {
-        if (entry.image.large && !shown.contains(file)) {
+    for (auto next = images.begin(); next != images.end();) {
+        auto& [file, entry] = *next;
+        if (entry.image.large && !entry.madeAhead && !shown.contains(file)) {
             spares.push_back(std::move(entry.image.pixels));
         }
+        if (entry.image.pixels && !entry.user.expired() &&
+            !(entry.madeAhead && ahead.IsAskedBack(file))) {
+            ++next;
+            continue;
+        }
+        // The texture goes before its room is given back.
+        const std::string gone = file;
+        const bool madeAhead = entry.madeAhead;
+        next = images.erase(next);
+        if (madeAhead) {
+            ahead.Drop(gone);
+        }
     }
-    std::erase_if(images, [](const auto& entry) {
-        return entry.second.user.expired() || !entry.second.image.pixels;
-    });
     std::erase_if(expected, [this](const auto& entry) {
         if (!entry.second.expired()) {
             return false;
@@ -98,7 +117,7 @@ void ImageCache::StartFrame(const DrawList& frame,
     }
     std::size_t shown = 0;
     for (const auto& [file, entry] : images) {
-        shown += entry.image.bytes;
+        shown += entry.madeAhead ? 0 : entry.image.bytes;
     }
     for (const SdlPtr<SDL_Texture>& spare : spares) {
         shown += spare ? BytesOf(spare.get()) : 0;
@@ -107,16 +126,63 @@ void ImageCache::StartFrame(const DrawList& frame,
     ahead.NextFrame(needed);
 }
 
+void ImageCache::MakeAhead(std::chrono::steady_clock::time_point deadline) {
+    // A large image the shape of one on show mostly takes its place, and is painted over it then:
+    // that costs less than the new texture that it would need now.
+    std::set<std::pair<int, int>> shapesOnShow;
+    for (const auto& [file, entry] : images) {
+        SDL_Point size{};
+        if (entry.image.large && !entry.madeAhead &&
+            SDL_QueryTexture(entry.image.pixels.get(), nullptr, nullptr, &size.x, &size.y) == 0) {
+            shapesOnShow.emplace(size.x, size.y);
+        }
+    }
+    for (auto next = expected.begin(); next != expected.end();) {
+        const auto [file, user] = *next;
+        const std::optional<DecodeAhead::Shape> ready = ahead.Ready(file);
+        const auto takes = std::chrono::duration<double>(
+            ready ? secondsPerByte * ready->width * ready->height * 4 : 0);
+        const std::optional<DecodedImage> decoded =
+            ready && !user.expired() &&
+                    !(IsLarge(*ready) && shapesOnShow.contains({ready->width, ready->height})) &&
+                    std::chrono::steady_clock::now() + takes <= deadline
+                ? ahead.TakeAhead(file)
+                : std::nullopt;
+        if (!decoded) {
+            ++next;
+            continue;
+        }
+        images.insert_or_assign(
+            file, Entry{Upload(*decoded, "cannot load " + file), user, /*madeAhead=*/true});
+        next = expected.erase(next);
+    }
+}
+
 ImageCache::Image ImageCache::Upload(const DecodedImage& decoded, std::string_view failure) {
-    SdlPtr<SDL_Texture> pixels = SpareOrNew(decoded.width, decoded.height, failure);
+    const auto start = std::chrono::steady_clock::now();
+    SdlPtr<SDL_Texture> pixels = Spare(decoded.width, decoded.height);
+    const bool isNew = !pixels;
+    if (isNew) {
+        pixels = Own(SDL_CreateTexture(&renderer, kFormat, SDL_TEXTUREACCESS_STATIC, decoded.width,
+                                       decoded.height),
+                     failure);
+        SDL_SetTextureScaleMode(pixels.get(), SDL_ScaleModeLinear);
+    }
     if (SDL_UpdateTexture(pixels.get(), nullptr, decoded.pixels.data(), decoded.Pitch()) != 0) {
         ThrowSdlError(failure);
     }
-    return {std::move(pixels), decoded.opaque, decoded.width * decoded.height > kLargeImagePixels,
-            decoded.Bytes()};
+    // The system clears the memory of a new texture, which costs more than painting over a spare;
+    // a small one costs more by the byte, but little in all.
+    const bool large = IsLarge(decoded);
+    if (isNew && large) {
+        secondsPerByte =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+            static_cast<double>(decoded.Bytes());
+    }
+    return {std::move(pixels), decoded.opaque, large, decoded.Bytes()};
 }
 
-SdlPtr<SDL_Texture> ImageCache::SpareOrNew(int width, int height, std::string_view failure) {
+SdlPtr<SDL_Texture> ImageCache::Spare(int width, int height) {
     for (SdlPtr<SDL_Texture>& spare : spares) {
         SDL_Point size{};
         if (spare && SDL_QueryTexture(spare.get(), nullptr, nullptr, &size.x, &size.y) == 0 &&
@@ -124,10 +190,7 @@ SdlPtr<SDL_Texture> ImageCache::SpareOrNew(int width, int height, std::string_vi
             return std::move(spare);
         }
     }
-    auto texture = Own(
-        SDL_CreateTexture(&renderer, kFormat, SDL_TEXTUREACCESS_STATIC, width, height), failure);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return texture;
+    return nullptr;
 }
 
 }  // namespace lexipond

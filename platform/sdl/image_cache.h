@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,7 +15,8 @@
 
 namespace lexipond {
 
-// The pixels of the textures, decoded when they are first drawn or, if they are expected, ahead.
+// The pixels of the textures, decoded when they are first drawn or, if they are expected, ahead,
+// and then uploaded ahead too by a frame that has the time.
 // An image belongs to its file, so a new screen that shows what the last one showed decodes
 // nothing. Only the drawing thread calls it.
 class ImageCache {
@@ -33,6 +35,9 @@ public:
     // A hint, which may be taken or left: the image is decoded ahead, if there is room.
     void Expect(const TextureRef& texture);
 
+    // Whether the file's image is uploaded, to be shown or made ahead.
+    bool Holds(std::string_view file) const { return images.contains(file); }
+
     // Lets go of the images of dead textures, and of large ones that this frame does not show:
     // six backgrounds and eight help frames would otherwise outweigh the rest of the game.
     void TrimFor(const DrawList& frame);
@@ -44,18 +49,27 @@ public:
     // A frame that draws nothing new.
     void SkipFrame() { ahead.NextFrame(); }
 
+    // Uploads what has been decoded ahead, while there is time before `deadline`, so that the
+    // frame that first shows it only draws it. It keeps the room that its pixels had ahead until
+    // then.
+    void MakeAhead(std::chrono::steady_clock::time_point deadline);
+
 private:
     struct Entry {
         Image image;
         std::weak_ptr<const Texture> user{};  // The latest texture to show it.
+        bool madeAhead = false;               // And not yet shown.
     };
 
     Image Upload(const DecodedImage& decoded, std::string_view failure);
-    SdlPtr<SDL_Texture> SpareOrNew(int width, int height, std::string_view failure);
+    SdlPtr<SDL_Texture> Spare(int width, int height);
 
     SDL_Renderer& renderer;
     std::map<std::string, Entry, std::less<>> images;
     std::map<std::string, std::weak_ptr<const Texture>, std::less<>> expected;
+
+    // How long an upload into a new texture takes, by the byte, as last measured.
+    double secondsPerByte = 0;
 
     // The large images that the last trim let go. One background or help frame mostly follows
     // another, and painting over it is quicker than asking the system for fresh memory.

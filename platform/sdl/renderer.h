@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include "engine/draw_list.h"
@@ -29,6 +30,9 @@ public:
     void Present();
 
     void Expect(const TextureRef& texture) { images.Expect(texture); }
+
+    // Uploads what is decoded ahead, while there is time before `deadline`.
+    void MakeAhead(std::chrono::steady_clock::time_point deadline) { images.MakeAhead(deadline); }
 
     // What has been drawn, as RGB.
     SdlPtr<SDL_Surface> Capture() const;

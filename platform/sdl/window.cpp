@@ -1,5 +1,6 @@
 #include "platform/sdl/window.h"
 
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -11,6 +12,10 @@ constexpr Vec2 kDefaultShape{640, 1136};
 
 // Leaves room for the title bar.
 constexpr float kShareOfDisplay = 0.92F;
+
+// Of the 16.7 ms between two frames at 60 a second, what a frame and its uploads ahead may take:
+// the rest is for the next frame's start, and for the system's own whims.
+constexpr std::chrono::milliseconds kFrameWork{12};
 
 Vec2 SizeThatFitsTheDisplay() {
     SDL_Rect usable{};
@@ -89,11 +94,14 @@ void Window::Expect(const TextureRef& texture) {
 }
 
 bool Window::Show(DrawList frame) {
+    const auto start = std::chrono::steady_clock::now();
     // The last frame goes once the renderer knows what changed, so that the images that only it
     // shows are let go before the next frame's are decoded.
     const bool drawn = renderer->Draw(frame, *pictureSize, std::exchange(shown, std::nullopt));
     if (drawn) {
         renderer->Present();
+        // Only a frame that draws: an idle screen is not woken for it.
+        renderer->MakeAhead(start + kFrameWork);
     }
     shown = std::move(frame);
     return drawn;

@@ -163,6 +163,37 @@ TEST_F(DecodingAhead, ItsRoomMayGrowAndShrinkWithWhatIsOnShow) {
     EXPECT_EQ(ahead.HeldBytes(), 8U * 8 * 4) << "and so does what a frame decodes for itself";
 }
 
+// What a frame uploads ahead of showing it keeps the room of its pixels, which are gone, until
+// that frame shows it or a newer guess wants the room back.
+TEST_F(DecodingAhead, AnImageTakenAheadKeepsItsRoomUntilItIsDroppedOrAskedBack) {
+    for (const char* file : {"early.png", "newer.png"}) {
+        pictures.Save(file, kSide, 1);
+    }
+    DecodeAhead ahead(assets, kImageBytes, 1);
+    EXPECT_FALSE(ahead.TakeAhead("early.png")) << "nobody asked for it";
+    ahead.Request("early.png");
+    ahead.NextFrame();
+    WaitFor([&] { return ahead.Ready("early.png").has_value(); });
+    std::optional<DecodedImage> early = ahead.TakeAhead("early.png");
+    ASSERT_TRUE(early);
+    EXPECT_EQ(early->width, kSide);
+    early.reset();
+    EXPECT_FALSE(ahead.TakeAhead("early.png")) << "it is taken once";
+    EXPECT_EQ(ahead.HeldBytes(), kImageBytes);
+
+    ahead.Request("newer.png");
+    ahead.NextFrame();
+    WaitFor([&] { return ahead.IsAskedBack("early.png"); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(ahead.Ready("newer.png")) << "the room is kept until it is given back";
+    ahead.Drop("early.png");
+    WaitFor([&] { return ahead.Ready("newer.png").has_value(); });
+    EXPECT_EQ(ahead.HeldBytes(), kImageBytes);
+
+    // Dropped, it is decoded again for the frame that shows it after all.
+    EXPECT_EQ(ahead.Take("early.png")->width, kSide);
+}
+
 TEST_F(DecodingAhead, AFaultReachesOnlyTheFrameThatTakesTheImage) {
     pictures.Write("broken.png", "\x89PNG\r\n\x1a\n and then nothing");
     pictures.Write("cut.png", "");

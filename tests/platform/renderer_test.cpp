@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <set>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -124,6 +126,39 @@ TEST_P(Rendering, NothingOfALargeImageShowsInTheOneThatFollows) {
         EXPECT_EQ(Pixel(1, 198), topLeft) << texture->file;
         EXPECT_EQ(Pixel(198, 1), bottomRight) << texture->file;
     }
+}
+
+// A frame with time to spare uploads what is expected, and what later frames let go is not painted
+// over it.
+TEST_P(Rendering, APictureMadeAheadIsKeptWholeForTheFrameThatShowsIt) {
+    ImageCache images(*SDL_GetRenderer(&window->Handle()), assets);
+    const auto show = [&](const TextureRef& texture) {
+        const DrawList frame{DrawnImage{texture, whole, kWhite}};
+        images.TrimFor(frame);
+        images.StartFrame(frame, [](const DrawnImage&) { return true; });
+        images.Get(texture);
+        images.MakeAhead(std::chrono::steady_clock::time_point::max());
+    };
+    // Large, and the last two of one shape, so that one could be painted over the other. One the
+    // shape of an image on show would wait to be painted over that.
+    const TextureRef first = palette.Image("first.png", {kRed, kRed, kRed, kRed}, 800);
+    const TextureRef next = palette.Image("next.png", {kBlue, kBlue, kBlue, kBlue}, 760);
+    const TextureRef other = palette.Image("other.png", {kWhite, kWhite, kWhite, kWhite}, 760);
+    const TextureRef twin = palette.Image("twin.png", {kBlue, kBlue, kBlue, kBlue}, 800);
+    show(first);
+    images.Expect(twin);  // Decoded first.
+    images.Expect(next);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!images.Holds("next.png")) {
+        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "it was never made ahead";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        show(first);
+    }
+    EXPECT_FALSE(images.Holds("twin.png")) << "it waits to be painted over the first";
+    std::filesystem::remove(palette.path / "next.png");
+    show(other);
+    EXPECT_NO_THROW(show(next)) << "had it been let go, its file would be read again";
+    EXPECT_NE(images.Get(next).pixels.get(), images.Get(other).pixels.get());
 }
 
 TEST_P(Rendering, ANewScreenThatShowsTheSameFileDecodesItNoMore) {

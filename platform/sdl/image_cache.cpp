@@ -20,9 +20,9 @@ constexpr std::size_t kPictureBytes = std::size_t{20} << 20U;
 // those are.
 constexpr std::size_t kRoomAhead = std::size_t{8} << 20U;
 
-// The drawing thread decodes too, when it would otherwise wait, so one worker makes two images
-// decode side by side. More would hold more images at once than the memory allows.
-constexpr unsigned kWorkers = 1;
+// The drawing thread decodes too, when it would otherwise wait, so a new board's three large
+// pictures decode side by side. The room, not the number of workers, bounds what they hold.
+constexpr unsigned kWorkers = 2;
 
 template <class Shape>
 bool IsLarge(const Shape& shape) {

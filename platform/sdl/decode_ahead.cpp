@@ -103,26 +103,30 @@ DecodeAhead::Taken DecodeAhead::Take(std::string_view file) {
     return taken;
 }
 
+// Under the lock. A guess that is decoded, and not failed.
+DecodeAhead::Job* DecodeAhead::ReadyJob(std::string_view file) const {
+    const auto found = jobs.find(file);
+    return found != jobs.end() && found->second->stage == Job::Stage::kDone &&
+                   !found->second->failure
+               ? found->second.get()
+               : nullptr;
+}
+
 std::optional<DecodeAhead::Shape> DecodeAhead::Ready(std::string_view file) const {
     const std::scoped_lock lock(mutex);
-    const auto found = jobs.find(file);
-    if (found == jobs.end() || found->second->stage != Job::Stage::kDone ||
-        found->second->failure) {
-        return std::nullopt;
-    }
-    return Shape{found->second->image.width, found->second->image.height};
+    const Job* const job = ReadyJob(file);
+    return job != nullptr ? std::optional(Shape{job->image.width, job->image.height})
+                          : std::nullopt;
 }
 
 std::optional<DecodedImage> DecodeAhead::TakeAhead(std::string_view file) {
     const std::scoped_lock lock(mutex);
-    const auto found = jobs.find(file);
-    if (found == jobs.end() || found->second->stage != Job::Stage::kDone ||
-        found->second->failure) {
+    Job* const job = ReadyJob(file);
+    if (job == nullptr) {
         return std::nullopt;
     }
-    Job& job = *found->second;
-    job.stage = Job::Stage::kTakenAhead;
-    return std::exchange(job.image, {});
+    job->stage = Job::Stage::kTakenAhead;
+    return std::exchange(job->image, {});
 }
 
 bool DecodeAhead::IsAskedBack(std::string_view file) const {

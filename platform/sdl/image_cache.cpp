@@ -24,18 +24,11 @@ constexpr std::size_t kRoomAhead = std::size_t{8} << 20U;
 // pictures decode side by side. The room, not the number of workers, bounds what they hold.
 constexpr unsigned kWorkers = 2;
 
-template <class Shape>
-bool IsLarge(const Shape& shape) {
-    return shape.width * shape.height > kLargeImagePixels;
-}
-
-std::size_t BytesOf(SDL_Texture* texture) {
-    SDL_Point size{};
-    SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
-    return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4;
-}
+bool IsLarge(int width, int height) { return width * height > kLargeImagePixels; }
 
 }  // namespace
+
+bool ImageCache::Image::IsLarge() const { return lexipond::IsLarge(width, height); }
 
 ImageCache::ImageCache(SDL_Renderer& renderer, const AssetFiles& assets)
     : renderer(renderer), ahead(assets, kRoomAhead, kWorkers) {}
@@ -80,8 +73,8 @@ void ImageCache::TrimFor(const DrawList& frame) {
     spares.clear();
     for (auto next = images.begin(); next != images.end();) {
         auto& [file, entry] = *next;
-        if (entry.image.large && !entry.madeAhead && !shown.contains(file)) {
-            spares.push_back(std::move(entry.image.pixels));
+        if (entry.image.IsLarge() && !entry.madeAhead && !shown.contains(file)) {
+            spares.push_back(std::move(entry.image));
         }
         if (entry.image.pixels && !entry.user.expired() &&
             !(entry.madeAhead && ahead.IsAskedBack(file))) {
@@ -117,10 +110,10 @@ void ImageCache::StartFrame(const DrawList& frame,
     }
     std::size_t shown = 0;
     for (const auto& [file, entry] : images) {
-        shown += entry.madeAhead ? 0 : entry.image.bytes;
+        shown += entry.madeAhead ? 0 : entry.image.Bytes();
     }
-    for (const SdlPtr<SDL_Texture>& spare : spares) {
-        shown += spare ? BytesOf(spare.get()) : 0;
+    for (const Image& spare : spares) {
+        shown += spare.pixels ? spare.Bytes() : 0;
     }
     ahead.SetRoom(std::max(kRoomAhead, kPictureBytes - std::min(shown, kPictureBytes)));
     ahead.NextFrame(needed);
@@ -131,23 +124,22 @@ void ImageCache::MakeAhead(std::chrono::steady_clock::time_point deadline) {
     // that costs less than the new texture that it would need now.
     std::set<std::pair<int, int>> shapesOnShow;
     for (const auto& [file, entry] : images) {
-        SDL_Point size{};
-        if (entry.image.large && !entry.madeAhead &&
-            SDL_QueryTexture(entry.image.pixels.get(), nullptr, nullptr, &size.x, &size.y) == 0) {
-            shapesOnShow.emplace(size.x, size.y);
+        if (entry.image.IsLarge() && !entry.madeAhead) {
+            shapesOnShow.emplace(entry.image.width, entry.image.height);
         }
     }
+    const auto worthMaking = [&](const DecodeAhead::Shape& shape) {
+        const std::chrono::duration<double> takes(secondsPerByte * shape.width * shape.height * 4);
+        return !(IsLarge(shape.width, shape.height) &&
+                 shapesOnShow.contains({shape.width, shape.height})) &&
+               std::chrono::steady_clock::now() + takes <= deadline;
+    };
     for (auto next = expected.begin(); next != expected.end();) {
         const auto [file, user] = *next;
         const std::optional<DecodeAhead::Shape> ready = ahead.Ready(file);
-        const auto takes = std::chrono::duration<double>(
-            ready ? secondsPerByte * ready->width * ready->height * 4 : 0);
+        // A worker may still let it go in between, for a newer guess.
         const std::optional<DecodedImage> decoded =
-            ready && !user.expired() &&
-                    !(IsLarge(*ready) && shapesOnShow.contains({ready->width, ready->height})) &&
-                    std::chrono::steady_clock::now() + takes <= deadline
-                ? ahead.TakeAhead(file)
-                : std::nullopt;
+            ready && !user.expired() && worthMaking(*ready) ? ahead.TakeAhead(file) : std::nullopt;
         if (!decoded) {
             ++next;
             continue;
@@ -160,7 +152,7 @@ void ImageCache::MakeAhead(std::chrono::steady_clock::time_point deadline) {
 
 ImageCache::Image ImageCache::Upload(const DecodedImage& decoded, std::string_view failure) {
     const auto start = std::chrono::steady_clock::now();
-    SdlPtr<SDL_Texture> pixels = Spare(decoded.width, decoded.height);
+    SdlPtr<SDL_Texture> pixels = TakeSpare(decoded.width, decoded.height);
     const bool isNew = !pixels;
     if (isNew) {
         pixels = Own(SDL_CreateTexture(&renderer, kFormat, SDL_TEXTUREACCESS_STATIC, decoded.width,
@@ -173,21 +165,18 @@ ImageCache::Image ImageCache::Upload(const DecodedImage& decoded, std::string_vi
     }
     // The system clears the memory of a new texture, which costs more than painting over a spare;
     // a small one costs more by the byte, but little in all.
-    const bool large = IsLarge(decoded);
-    if (isNew && large) {
+    if (isNew && IsLarge(decoded.width, decoded.height)) {
         secondsPerByte =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
             static_cast<double>(decoded.Bytes());
     }
-    return {std::move(pixels), decoded.opaque, large, decoded.Bytes()};
+    return {std::move(pixels), decoded.width, decoded.height, decoded.opaque};
 }
 
-SdlPtr<SDL_Texture> ImageCache::Spare(int width, int height) {
-    for (SdlPtr<SDL_Texture>& spare : spares) {
-        SDL_Point size{};
-        if (spare && SDL_QueryTexture(spare.get(), nullptr, nullptr, &size.x, &size.y) == 0 &&
-            size.x == width && size.y == height) {
-            return std::move(spare);
+SdlPtr<SDL_Texture> ImageCache::TakeSpare(int width, int height) {
+    for (Image& spare : spares) {
+        if (spare.pixels && spare.width == width && spare.height == height) {
+            return std::move(spare.pixels);
         }
     }
     return nullptr;

@@ -23,9 +23,14 @@ class ImageCache {
 public:
     struct Image {
         SdlPtr<SDL_Texture> pixels;
+        int width = 0;
+        int height = 0;
         bool opaque = false;
-        bool large = false;
-        std::size_t bytes = 0;
+
+        std::size_t Bytes() const {
+            return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+        }
+        bool IsLarge() const;
     };
 
     ImageCache(SDL_Renderer& renderer, const AssetFiles& assets);
@@ -62,7 +67,7 @@ private:
     };
 
     Image Upload(const DecodedImage& decoded, std::string_view failure);
-    SdlPtr<SDL_Texture> Spare(int width, int height);
+    SdlPtr<SDL_Texture> TakeSpare(int width, int height);
 
     SDL_Renderer& renderer;
     std::map<std::string, Entry, std::less<>> images;
@@ -73,7 +78,7 @@ private:
 
     // The large images that the last trim let go. One background or help frame mostly follows
     // another, and painting over it is quicker than asking the system for fresh memory.
-    std::vector<SdlPtr<SDL_Texture>> spares;
+    std::vector<Image> spares;
 
     // Last, so that its workers stop first.
     DecodeAhead ahead;

@@ -73,6 +73,8 @@ bool Renderer::Draw(const DrawList& frame, Vec2 pictureSize, std::optional<DrawL
                                        SDL_TEXTUREACCESS_TARGET, OutputSize().x, OutputSize().y),
                      "cannot draw in the window");
         SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
+        // It is copied pixel for pixel, which needs no smoothing.
+        SDL_SetTextureScaleMode(canvas.get(), SDL_ScaleModeNearest);
     }
     SDL_SetRenderTarget(renderer.get(), canvas.get());
     if (clip) {

@@ -68,8 +68,7 @@ void DecodeAhead::Drop(std::string_view file) {
     }
 }
 
-DecodeAhead::Taken DecodeAhead::Take(std::string_view file,
-                                     const std::function<void()>& meanwhile) {
+DecodeAhead::Taken DecodeAhead::Take(std::string_view file) {
     std::unique_lock lock(mutex);
     const auto found = jobs.find(file);
     if (found == jobs.end() || found->second->stage == Job::Stage::kWaiting ||
@@ -93,11 +92,6 @@ DecodeAhead::Taken DecodeAhead::Take(std::string_view file,
     const std::shared_ptr<Job> job = found->second;
     job->urgent = true;
     changed.notify_all();
-    if (job->stage != Job::Stage::kDone && meanwhile) {
-        lock.unlock();
-        meanwhile();
-        lock.lock();
-    }
     changed.wait(lock, [&] { return job->stage == Job::Stage::kDone; });
     Taken taken(std::move(job->image), this, std::exchange(job->bytes, 0));
     const std::exception_ptr failure = job->failure;
@@ -135,12 +129,6 @@ std::optional<DecodedImage> DecodeAhead::TakeAhead(std::string_view file) {
     return std::exchange(job->image, {});
 }
 
-std::optional<DecodeAhead::Shape> DecodeAhead::Measured(std::string_view file) const {
-    const std::scoped_lock lock(mutex);
-    const auto found = jobs.find(file);
-    return found != jobs.end() && !found->second->failure ? found->second->shape : std::nullopt;
-}
-
 bool DecodeAhead::IsAskedBack(std::string_view file) const {
     const std::scoped_lock lock(mutex);
     const auto found = jobs.find(file);
@@ -173,7 +161,6 @@ void DecodeAhead::Work(const std::stop_token& stop) {
             EncodedImage encoded(assets, job->file);
             const std::size_t bytes = encoded.DecodedBytes();
             lock.lock();
-            job->shape = Shape{encoded.Width(), encoded.Height()};
             if (MakeRoom(lock, stop, *job, bytes)) {
                 heldBytes += job->bytes = bytes;
                 lock.unlock();

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <deque>
 #include <exception>
-#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -79,9 +78,8 @@ public:
 
     // The pixels: those decoded ahead, or waited for if a worker is on them, or else decoded here
     // and now, in the room that the workers use. A missing or corrupt file throws
-    // std::runtime_error naming it, here and not on the worker. If it is to be waited for,
-    // `meanwhile` runs first, with nothing held: the wait is time that the caller may use.
-    Taken Take(std::string_view file, const std::function<void()>& meanwhile = {});
+    // std::runtime_error naming it, here and not on the worker.
+    Taken Take(std::string_view file);
 
     struct Shape {
         int width = 0;
@@ -90,10 +88,6 @@ public:
 
     // The shape of a guess that is decoded; nothing if it is not, or failed.
     std::optional<Shape> Ready(std::string_view file) const;
-
-    // The shape of an image that a worker is decoding or has decoded, known from its file's
-    // header before its pixels are.
-    std::optional<Shape> Measured(std::string_view file) const;
 
     // The pixels of a guess that is decoded, to be uploaded ahead of the frame that shows it. Its
     // room stays taken until it is dropped: by the frame that shows it, or once a newer guess has
@@ -121,7 +115,6 @@ private:
         bool needed = false;     // By the frame being drawn.
         bool askedBack = false;  // Taken ahead, and its room wanted for a newer guess.
         std::size_t bytes = 0;   // Counted against the room from the time they are decoded.
-        std::optional<Shape> shape{};  // Once a worker has read the header.
         DecodedImage image{};
         std::exception_ptr failure{};
     };

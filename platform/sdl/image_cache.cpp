@@ -37,16 +37,10 @@ const ImageCache::Image& ImageCache::Get(const TextureRef& texture) {
     auto found = images.find(texture->file);
     if (found == images.end()) {
         expected.erase(texture->file);
-        // The pixels, and their room, go with the statement, before anything else is made.
-        found = images
-                    .emplace(texture->file,
-                             Entry{Upload(*ahead.Take(texture->file,
-                                                      [&] { MakeBlank(texture->file); }),
-                                          "cannot load " + texture->file)})
-                    .first;
-        if (found->second.image.IsLarge()) {
-            MakeBlankAfter(texture->file);
-        }
+        const DecodeAhead::Taken decoded = ahead.Take(texture->file);
+        found =
+            images.emplace(texture->file, Entry{Upload(*decoded, "cannot load " + texture->file)})
+                .first;
     }
     found->second.user = texture;
     return found->second.image;
@@ -107,13 +101,11 @@ void ImageCache::TrimFor(const DrawList& frame) {
 void ImageCache::StartFrame(const DrawList& frame,
                             const std::function<bool(const DrawnImage&)>& seen) {
     std::vector<std::string_view> needed;
-    upcoming.clear();
     for (const Drawn& drawn : frame) {
         const auto* image = std::get_if<DrawnImage>(&drawn);
         if (image != nullptr && seen(*image) && !images.contains(image->texture->file) &&
             std::ranges::find(needed, image->texture->file) == needed.end()) {
             needed.emplace_back(image->texture->file);
-            upcoming.push_back(image->texture->file);
         }
     }
     std::size_t shown = 0;
@@ -137,8 +129,7 @@ void ImageCache::MakeAhead(std::chrono::steady_clock::time_point deadline) {
         }
     }
     const auto worthMaking = [&](const DecodeAhead::Shape& shape) {
-        const std::chrono::duration<double> takes((makeSecondsPerByte + paintSecondsPerByte) *
-                                                  shape.width * shape.height * 4);
+        const std::chrono::duration<double> takes(secondsPerByte * shape.width * shape.height * 4);
         return !(IsLarge(shape.width, shape.height) &&
                  shapesOnShow.contains({shape.width, shape.height})) &&
                std::chrono::steady_clock::now() + takes <= deadline;
@@ -160,35 +151,26 @@ void ImageCache::MakeAhead(std::chrono::steady_clock::time_point deadline) {
 }
 
 ImageCache::Image ImageCache::Upload(const DecodedImage& decoded, std::string_view failure) {
-    SdlPtr<SDL_Texture> pixels = TakeSpare(decoded.width, decoded.height);
-    if (!pixels) {
-        pixels = NewTexture(decoded.width, decoded.height, failure);
-    }
     const auto start = std::chrono::steady_clock::now();
+    SdlPtr<SDL_Texture> pixels = TakeSpare(decoded.width, decoded.height);
+    const bool isNew = !pixels;
+    if (isNew) {
+        pixels = Own(SDL_CreateTexture(&renderer, kFormat, SDL_TEXTUREACCESS_STATIC, decoded.width,
+                                       decoded.height),
+                     failure);
+        SDL_SetTextureScaleMode(pixels.get(), SDL_ScaleModeLinear);
+    }
     if (SDL_UpdateTexture(pixels.get(), nullptr, decoded.pixels.data(), decoded.Pitch()) != 0) {
         ThrowSdlError(failure);
     }
-    if (IsLarge(decoded.width, decoded.height)) {
-        paintSecondsPerByte =
+    // The system clears the memory of a new texture, which costs more than painting over a spare;
+    // a small one costs more by the byte, but little in all.
+    if (isNew && IsLarge(decoded.width, decoded.height)) {
+        secondsPerByte =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
             static_cast<double>(decoded.Bytes());
     }
     return {std::move(pixels), decoded.width, decoded.height, decoded.opaque};
-}
-
-SdlPtr<SDL_Texture> ImageCache::NewTexture(int width, int height, std::string_view failure) {
-    const auto start = std::chrono::steady_clock::now();
-    SdlPtr<SDL_Texture> pixels = Own(
-        SDL_CreateTexture(&renderer, kFormat, SDL_TEXTUREACCESS_STATIC, width, height), failure);
-    SDL_SetTextureScaleMode(pixels.get(), SDL_ScaleModeLinear);
-    // The system clears the memory of a new texture, which costs more than painting over a spare;
-    // a small one costs more by the byte, but little in all.
-    if (IsLarge(width, height)) {
-        makeSecondsPerByte =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-            (4.0 * width * height);
-    }
-    return pixels;
 }
 
 SdlPtr<SDL_Texture> ImageCache::TakeSpare(int width, int height) {
@@ -198,36 +180,6 @@ SdlPtr<SDL_Texture> ImageCache::TakeSpare(int width, int height) {
         }
     }
     return nullptr;
-}
-
-// While the frame waits for a large image's pixels, their texture can be made: it would be made
-// once they come, beside them, all the same.
-void ImageCache::MakeBlank(std::string_view file) {
-    const std::optional<DecodeAhead::Shape> shape = ahead.Measured(file);
-    if (!shape || !IsLarge(shape->width, shape->height) ||
-        std::ranges::any_of(spares, [&](const Image& spare) {
-            return spare.pixels && spare.width == shape->width && spare.height == shape->height;
-        })) {
-        return;
-    }
-    spares.push_back(
-        {NewTexture(shape->width, shape->height, "cannot load " + std::string(file)),
-         shape->width, shape->height});
-}
-
-// The next large image that a worker decodes for this frame, once the one before it is uploaded:
-// the frame would wait for it later with nothing to do. Only the next, as a texture made for a
-// later one would be held beside the pixels of the one before. Those that no worker has begun
-// are decoded by the frame itself, and are mostly small.
-void ImageCache::MakeBlankAfter(std::string_view file) {
-    auto next = std::ranges::find(upcoming, file);
-    for (next = next == upcoming.end() ? next : std::next(next); next != upcoming.end(); ++next) {
-        const std::optional<DecodeAhead::Shape> shape = ahead.Measured(*next);
-        if (!images.contains(*next) && shape && IsLarge(shape->width, shape->height)) {
-            MakeBlank(*next);
-            return;
-        }
-    }
 }
 
 }  // namespace lexipond

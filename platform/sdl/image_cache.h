@@ -67,26 +67,18 @@ private:
     };
 
     Image Upload(const DecodedImage& decoded, std::string_view failure);
-    SdlPtr<SDL_Texture> NewTexture(int width, int height, std::string_view failure);
     SdlPtr<SDL_Texture> TakeSpare(int width, int height);
-    void MakeBlank(std::string_view file);
-    void MakeBlankAfter(std::string_view file);
 
     SDL_Renderer& renderer;
     std::map<std::string, Entry, std::less<>> images;
     std::map<std::string, std::weak_ptr<const Texture>, std::less<>> expected;
 
-    // What a large texture costs by the byte, as last measured: to make, and to paint over.
-    double makeSecondsPerByte = 0;
-    double paintSecondsPerByte = 0;
+    // How long an upload into a new texture takes, by the byte, as last measured.
+    double secondsPerByte = 0;
 
     // The large images that the last trim let go. One background or help frame mostly follows
-    // another, and painting over it is quicker than asking the system for fresh memory. And
-    // blank ones, made while this frame waits for their pixels.
+    // another, and painting over it is quicker than asking the system for fresh memory.
     std::vector<Image> spares;
-
-    // What this frame draws and has not got, in the order in which it draws it.
-    std::vector<std::string> upcoming;
 
     // Last, so that its workers stop first.
     DecodeAhead ahead;

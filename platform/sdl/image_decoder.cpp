@@ -112,12 +112,9 @@ EncodedImage::EncodedImage(const AssetFiles& assets, std::string_view file)
 
 void EncodedImage::Release::operator()(spng_ctx* context) const { spng_ctx_free(context); }
 
-int EncodedImage::Width() const { return png ? width : other->w; }
-
-int EncodedImage::Height() const { return png ? height : other->h; }
-
 std::size_t EncodedImage::DecodedBytes() const {
-    return std::size_t{4} * static_cast<std::size_t>(Width()) * static_cast<std::size_t>(Height());
+    const SDL_Point size = png ? SDL_Point{width, height} : SDL_Point{other->w, other->h};
+    return std::size_t{4} * static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
 }
 
 DecodedImage EncodedImage::Decode() { return png ? DecodePng() : DecodeOther(); }

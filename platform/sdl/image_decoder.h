@@ -38,8 +38,6 @@ public:
     EncodedImage(const EncodedImage&) = delete;
     EncodedImage& operator=(const EncodedImage&) = delete;
 
-    int Width() const;
-    int Height() const;
     std::size_t DecodedBytes() const;
     DecodedImage Decode();
 

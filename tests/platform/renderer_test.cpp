@@ -128,26 +128,6 @@ TEST_P(Rendering, NothingOfALargeImageShowsInTheOneThatFollows) {
     }
 }
 
-// Their textures may be made while their pixels decode, or be those of a picture let go: each
-// shows its own pixels all the same.
-TEST_P(Rendering, LargePicturesOfOneShapeInOneFrameShowTheirOwnPixels) {
-    const TextureRef gone = palette.Image("gone.png", {kWhite, kWhite, kWhite, kWhite}, 800);
-    const TextureRef left = palette.Image("left.png", {kRed, kRed, kRed, kRed}, 800);
-    const TextureRef right = palette.Image("right.png", {kBlue, kBlue, kBlue, kBlue}, 800);
-    const TextureRef last = palette.Image("last.png", {kBlack, kBlack, kBlack, kBlack}, 800);
-    const Rect leftHalf{{0, 0}, {kSide / 2.0F, kSide}};
-    const Rect rightHalf{{kSide / 2.0F, 0}, {kSide, kSide}};
-    Draw({DrawnImage{gone, whole, kWhite}});
-    for (const auto& [onLeft, onRight] : {std::pair{left, right}, {last, left}, {right, last}}) {
-        Draw({DrawnImage{onLeft, leftHalf, kWhite}, DrawnImage{onRight, rightHalf, kWhite}});
-        const auto colour = [&](const TextureRef& texture) {
-            return texture == left ? kRed : texture == right ? kBlue : kBlack;
-        };
-        EXPECT_EQ(Pixel(50, 100), colour(onLeft)) << onLeft->file;
-        EXPECT_EQ(Pixel(150, 100), colour(onRight)) << onRight->file;
-    }
-}
-
 // A frame with time to spare uploads what is expected, and what later frames let go is not painted
 // over it.
 TEST_P(Rendering, APictureMadeAheadIsKeptWholeForTheFrameThatShowsIt) {

@@ -192,7 +192,10 @@ bool DecodeAhead::MakeRoom(std::unique_lock<std::mutex>& lock, const std::stop_t
         return heldBytes == 0 || heldBytes + bytes <= roomBytes || job.urgent;
     };
     changed.wait(lock, stop, [&] {
-        while (!fits() && ForgetStaleGuess(job.frame)) {
+        // What the frame being drawn needs is better than any guess that it does not. It makes
+        // room even when it need not wait for it.
+        const unsigned newer = job.needed || job.urgent ? frame + 1 : job.frame;
+        while (heldBytes > 0 && heldBytes + bytes > roomBytes && ForgetStaleGuess(newer)) {
         }
         return fits() || !job.wanted;
     });

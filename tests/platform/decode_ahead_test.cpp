@@ -139,6 +139,23 @@ TEST_F(DecodingAhead, HoldsWhatFitsItsRoomAndLetsANewerGuessTakeTheRoomOfAnOlder
     WaitFor([&] { return ahead.HeldBytes() == kImageBytes; });
 }
 
+// Even one that was asked for in the same frame: the room of a guess is not worth holding beside
+// an image that the frame waits for.
+TEST_F(DecodingAhead, WhatTheFrameNeedsPushesOutTheGuessesThatItDoesNot) {
+    pictures.Save("guess.png", kSide, 1);
+    pictures.Save("needed.png", kSide, 2);
+    DecodeAhead ahead(assets, kImageBytes, 1);
+    ahead.Request("guess.png");
+    ahead.Request("needed.png");
+    ahead.NextFrame();
+    WaitFor([&] { return ahead.Ready("guess.png").has_value(); });
+    const std::array<std::string_view, 1> thisFrame{"needed.png"};
+    ahead.NextFrame(thisFrame);
+    WaitFor([&] { return ahead.Ready("needed.png").has_value(); });
+    EXPECT_FALSE(ahead.Ready("guess.png"));
+    EXPECT_EQ(ahead.HeldBytes(), kImageBytes);
+}
+
 TEST_F(DecodingAhead, ItsRoomMayGrowAndShrinkWithWhatIsOnShow) {
     for (const char* file : {"one.png", "two.png", "three.png"}) {
         pictures.Save(file, kSide, 1);

@@ -164,7 +164,7 @@ void DecodeAhead::Work(const std::stop_token& stop) {
             if (MakeRoom(lock, stop, *job, bytes)) {
                 heldBytes += job->bytes = bytes;
                 lock.unlock();
-                DecodedImage image = encoded.Decode();
+                DecodedImage image = encoded.Decode(job->forgotten.get_token());
                 lock.lock();
                 job->image = std::move(image);
             }
@@ -205,14 +205,17 @@ bool DecodeAhead::MakeRoom(std::unique_lock<std::mutex>& lock, const std::stop_t
 // Under the lock. Of two guesses at what will be drawn soon, the newer is the better one. What
 // one frame expects is one guess, whose later pictures wait for its earlier ones.
 bool DecodeAhead::ForgetStaleGuess(unsigned newerFrame) {
-    const auto stale = std::ranges::find_if(jobs, [&](const auto& entry) {
-        const Job& held = *entry.second;
-        return held.stage == Job::Stage::kDone && !held.urgent && !held.needed &&
-               held.frame < newerFrame;
-    });
-    if (stale != jobs.end()) {
-        Forget(*stale->second);
-        return true;
+    // Those decoded first, and then those that a worker is filling, whose work is not all done.
+    for (const Job::Stage stage : {Job::Stage::kDone, Job::Stage::kDecoding}) {
+        const auto stale = std::ranges::find_if(jobs, [&](const auto& entry) {
+            const Job& held = *entry.second;
+            return held.stage == stage && (stage == Job::Stage::kDone || held.bytes > 0) &&
+                   !held.urgent && !held.needed && held.frame < newerFrame;
+        });
+        if (stale != jobs.end()) {
+            Forget(*stale->second);
+            return true;
+        }
     }
     // One taken ahead is let go by the drawing thread, with what it made of it, at its next frame.
     // One at a time, as each may be enough.
@@ -231,11 +234,12 @@ bool DecodeAhead::ForgetStaleGuess(unsigned newerFrame) {
     return false;
 }
 
-// Under the lock.
+// Under the lock. A worker that decodes it stops within a row, and its room is free at once.
 void DecodeAhead::Forget(Job& job) {
     heldBytes -= std::exchange(job.bytes, 0);
     job.image = {};
     job.wanted = false;
+    job.forgotten.request_stop();
     if (const auto found = jobs.find(job.file);
         found != jobs.end() && found->second.get() == &job) {
         jobs.erase(found);

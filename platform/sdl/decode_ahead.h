@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -115,6 +116,7 @@ private:
         bool needed = false;     // By the frame being drawn.
         bool askedBack = false;  // Taken ahead, and its room wanted for a newer guess.
         std::size_t bytes = 0;   // Counted against the room from the time they are decoded.
+        std::stop_source forgotten{};  // Stops its decoding, which is no longer worth finishing.
         DecodedImage image{};
         std::exception_ptr failure{};
     };

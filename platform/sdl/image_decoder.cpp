@@ -117,13 +117,28 @@ std::size_t EncodedImage::DecodedBytes() const {
     return std::size_t{4} * static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
 }
 
-DecodedImage EncodedImage::Decode() { return png ? DecodePng() : DecodeOther(); }
+DecodedImage EncodedImage::Decode(const std::stop_token& stop) {
+    return png ? DecodePng(stop) : DecodeOther();
+}
 
-DecodedImage EncodedImage::DecodePng() {
+DecodedImage EncodedImage::DecodePng(const std::stop_token& stop) {
     DecodedImage image = Blank(width, height, opaque);
-    if (const int error = spng_decode_image(png.get(), image.pixels.data(), image.Bytes(),
-                                            SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
-        error != 0) {
+    const auto pitch = static_cast<std::size_t>(image.Pitch());
+    int error = spng_decode_image(png.get(), nullptr, 0, SPNG_FMT_RGBA8,
+                                  SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE);
+    // Row by row, into the row that each belongs to, which an interlaced image visits more than
+    // once.
+    spng_row_info row{};
+    while (error == 0) {
+        if (stop.stop_requested()) {
+            return {};
+        }
+        error = spng_get_row_info(png.get(), &row);
+        if (error == 0) {
+            error = spng_decode_row(png.get(), image.pixels.data() + row.row_num * pitch, pitch);
+        }
+    }
+    if (error != SPNG_EOI) {
         Fail(spng_strerror(error));
     }
     if (!opaque) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <stop_token>
 #include <string_view>
 #include <vector>
 
@@ -39,14 +40,15 @@ public:
     EncodedImage& operator=(const EncodedImage&) = delete;
 
     std::size_t DecodedBytes() const;
-    DecodedImage Decode();
+    // Once `stop` is asked for, a PNG stops within a row, with no pixels.
+    DecodedImage Decode(const std::stop_token& stop = {});
 
 private:
     struct Release {
         void operator()(spng_ctx* context) const;
     };
 
-    DecodedImage DecodePng();
+    DecodedImage DecodePng(const std::stop_token& stop);
     DecodedImage DecodeOther();
     [[noreturn]] void Fail(std::string_view reason) const;
 

@@ -25,7 +25,8 @@ namespace lexipond {
 // need only upload it, and a new screen's images decode side by side. What is asked for during a
 // frame is begun with the next, once that frame has let go of the images that it no longer shows.
 // The pixels that it holds ahead are bounded: a worker that finds no room lets go of an older
-// guess that the frame being drawn does not need, and otherwise waits for room. Pixels taken ahead
+// guess that the frame being drawn does not need, even one that is still being decoded, which then
+// stops; an image that the frame needs lets go of any such guess. Otherwise it waits for room. Pixels taken ahead
 // of the frame that shows them, to be uploaded early, keep their room until they are dropped, and
 // an older guess among them is asked back rather than let go, as its texture is not the pool's.
 //

@@ -26,9 +26,10 @@ namespace lexipond {
 // frame is begun with the next, once that frame has let go of the images that it no longer shows.
 // The pixels that it holds ahead are bounded: a worker that finds no room lets go of an older
 // guess that the frame being drawn does not need, even one that is still being decoded, which then
-// stops; an image that the frame needs lets go of any such guess. Otherwise it waits for room. Pixels taken ahead
-// of the frame that shows them, to be uploaded early, keep their room until they are dropped, and
-// an older guess among them is asked back rather than let go, as its texture is not the pool's.
+// stops; an image that the frame needs lets go of any such guess. Otherwise it waits for room.
+// Pixels taken ahead of the frame that shows them, to be uploaded early, keep their room until they
+// are dropped, and an older guess among them is asked back rather than let go, as its texture is
+// not the pool's.
 //
 // All of its functions are for the drawing thread. Destroying it stops the workers; a decode in
 // flight is finished, into memory that is still its own, and then dropped.
@@ -111,12 +112,12 @@ private:
 
         std::string file;
         Stage stage = Stage::kWaiting;
-        bool wanted = true;      // Until dropped.
-        bool urgent = false;     // The drawing thread waits for it, room or not.
-        unsigned frame = 0;      // In which it was asked for.
-        bool needed = false;     // By the frame being drawn.
-        bool askedBack = false;  // Taken ahead, and its room wanted for a newer guess.
-        std::size_t bytes = 0;   // Counted against the room from the time they are decoded.
+        bool wanted = true;            // Until dropped.
+        bool urgent = false;           // The drawing thread waits for it, room or not.
+        unsigned frame = 0;            // In which it was asked for.
+        bool needed = false;           // By the frame being drawn.
+        bool askedBack = false;        // Taken ahead, and its room wanted for a newer guess.
+        std::size_t bytes = 0;         // Counted against the room from the time they are decoded.
         std::stop_source forgotten{};  // Stops its decoding, which is no longer worth finishing.
         DecodedImage image{};
         std::exception_ptr failure{};

@@ -28,9 +28,9 @@ void AppendChunk(std::string& png, const std::string& kind, const std::string& b
     AppendNumber(png, static_cast<std::uint32_t>(body.size()));
     const std::string named = kind + body;
     png += named;
-    AppendNumber(png, static_cast<std::uint32_t>(
-                          crc32(0, reinterpret_cast<const Bytef*>(named.data()),
-                                static_cast<uInt>(named.size()))));
+    AppendNumber(png,
+                 static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(named.data()),
+                                                  static_cast<uInt>(named.size()))));
 }
 
 // An RGBA PNG of unfiltered rows, laid out in seven passes if it is interlaced, as no library at
@@ -52,7 +52,7 @@ std::string Png(const std::vector<std::uint8_t>& pixels, bool interlaced) {
         for (int y = pass.y; y < kHeight && pass.x < kWidth; y += pass.dy) {
             rows += '\0';
             for (int x = pass.x; x < kWidth; x += pass.dx) {
-                const auto at = static_cast<std::size_t>((y * kWidth + x) * 4);
+                const auto at = static_cast<std::size_t>(y * kWidth + x) * 4;
                 rows.append(reinterpret_cast<const char*>(&pixels[at]), 4);
             }
         }

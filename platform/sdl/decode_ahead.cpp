@@ -82,8 +82,7 @@ DecodeAhead::Taken DecodeAhead::Take(std::string_view file) {
         EncodedImage encoded(assets, file);
         lock.lock();
         Taken taken({}, this, encoded.DecodedBytes());
-        while (heldBytes + taken.bytes > roomBytes && ForgetStaleGuess(frame + 1)) {
-        }
+        FitIntoRoom(taken.bytes, frame + 1);
         heldBytes += taken.bytes;
         lock.unlock();
         taken.image = encoded.Decode();
@@ -188,18 +187,22 @@ void DecodeAhead::Work(const std::stop_token& stop) {
 // Under the lock. False if the job is no longer worth doing.
 bool DecodeAhead::MakeRoom(std::unique_lock<std::mutex>& lock, const std::stop_token& stop,
                            const Job& job, std::size_t bytes) {
-    const auto fits = [&] {
-        return heldBytes == 0 || heldBytes + bytes <= roomBytes || job.urgent;
-    };
     changed.wait(lock, stop, [&] {
         // What the frame being drawn needs is better than any guess that it does not. It makes
         // room even when it need not wait for it.
         const unsigned newer = job.needed || job.urgent ? frame + 1 : job.frame;
-        while (heldBytes > 0 && heldBytes + bytes > roomBytes && ForgetStaleGuess(newer)) {
-        }
-        return fits() || !job.wanted;
+        return FitIntoRoom(bytes, newer) || job.urgent || !job.wanted;
     });
     return job.wanted && !stop.stop_requested();
+}
+
+// Under the lock. Lets go of guesses older than `newerFrame` until `bytes` more fit the room, or
+// there are none left; says whether they fit.
+bool DecodeAhead::FitIntoRoom(std::size_t bytes, unsigned newerFrame) {
+    const auto fits = [&] { return heldBytes == 0 || heldBytes + bytes <= roomBytes; };
+    while (!fits() && ForgetStaleGuess(newerFrame)) {
+    }
+    return fits();
 }
 
 // Under the lock. Of two guesses at what will be drawn soon, the newer is the better one. What

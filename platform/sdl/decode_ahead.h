@@ -128,6 +128,7 @@ private:
     void Work(const std::stop_token& stop);
     bool MakeRoom(std::unique_lock<std::mutex>& lock, const std::stop_token& stop, const Job& job,
                   std::size_t bytes);
+    bool FitIntoRoom(std::size_t bytes, unsigned newerFrame);
     bool ForgetStaleGuess(unsigned newerFrame);
     void Forget(Job& job);
 

@@ -52,14 +52,14 @@ PlayArea::PlayArea(const Category& category)
     InterfaceJNI::BannerShow_Footer();
 }
 
-// What does not fit the room ahead waits its turn, so the background, which takes longest to
-// decode, comes first.
+// What does not fit the room ahead waits its turn. The help's page and the wheel's panel come
+// first, as their pictures are the shape of none on show, and the background last.
 void PlayArea::ExpectScenery() {
+    Help::ExpectFirstPage();
+    Wheel::ExpectBackground();
     if (Theam_Index >= 1 && Theam_Index <= kThemeCount) {
         Director::Get().Expect(kThemes[static_cast<std::size_t>(Theam_Index - 1)].background);
     }
-    Help::ExpectFirstPage();
-    Wheel::ExpectBackground();
 }
 
 void PlayArea::ApplyTheme() {

@@ -7,8 +7,9 @@
 
 namespace lexipond {
 
-DecodeAhead::DecodeAhead(const AssetFiles& assets, std::size_t roomBytes, unsigned workerCount)
-    : assets(assets), roomBytes(roomBytes) {
+DecodeAhead::DecodeAhead(const AssetFiles& assets, std::size_t roomBytes, unsigned workerCount,
+                         std::function<void()> decoded)
+    : assets(assets), roomBytes(roomBytes), decoded(std::move(decoded)) {
     for (unsigned worker = 0; worker < workerCount; ++worker) {
         workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
     }
@@ -155,6 +156,9 @@ void DecodeAhead::Work(const std::stop_token& stop) {
         const std::shared_ptr<Job> job = waiting.front();
         waiting.pop_front();
         job->stage = Job::Stage::kDecoding;
+        // In line for room from now, while its file is read.
+        job->waitsForRoom = true;
+        job->place = taken++;
         lock.unlock();
         try {
             EncodedImage encoded(assets, job->file);
@@ -173,11 +177,17 @@ void DecodeAhead::Work(const std::stop_token& stop) {
             }
             job->failure = std::current_exception();
         }
+        job->waitsForRoom = false;
         job->stage = Job::Stage::kDone;
         if (!job->wanted) {
             Forget(*job);
         }
         changed.notify_all();
+        if (decoded && job->wanted && !job->urgent && !job->failure) {
+            lock.unlock();
+            decoded();
+            lock.lock();
+        }
     }
     lock.unlock();
     // SDL keeps a thread's last error for it, and lets it go by itself only for its own threads.
@@ -186,14 +196,28 @@ void DecodeAhead::Work(const std::stop_token& stop) {
 
 // Under the lock. False if the job is no longer worth doing.
 bool DecodeAhead::MakeRoom(std::unique_lock<std::mutex>& lock, const std::stop_token& stop,
-                           const Job& job, std::size_t bytes) {
+                           Job& job, std::size_t bytes) {
     changed.wait(lock, stop, [&] {
         // What the frame being drawn needs is better than any guess that it does not. It makes
         // room even when it need not wait for it.
-        const unsigned newer = job.needed || job.urgent ? frame + 1 : job.frame;
-        return FitIntoRoom(bytes, newer) || job.urgent || !job.wanted;
+        const bool now = job.needed || job.urgent;
+        return ((now || IsFirstInLine(job)) && FitIntoRoom(bytes, now ? frame + 1 : job.frame)) ||
+               job.urgent || !job.wanted;
     });
+    job.waitsForRoom = false;
+    // The next in line may fit too.
+    changed.notify_all();
     return job.wanted && !stop.stop_requested();
+}
+
+// Under the lock. Guesses take room in the order in which they were asked for, so that a small
+// picture does not fill the room that a larger one before it waits for.
+bool DecodeAhead::IsFirstInLine(const Job& job) const {
+    return std::ranges::none_of(jobs, [&](const auto& entry) {
+        const Job& other = *entry.second;
+        return other.waitsForRoom && other.wanted && !other.needed && !other.urgent &&
+               other.place < job.place;
+    });
 }
 
 // Under the lock. Lets go of guesses older than `newerFrame` until `bytes` more fit the room, or

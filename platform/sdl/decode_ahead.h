@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -26,13 +27,15 @@ namespace lexipond {
 // frame is begun with the next, once that frame has let go of the images that it no longer shows.
 // The pixels that it holds ahead are bounded: a worker that finds no room lets go of an older
 // guess that the frame being drawn does not need, even one that is still being decoded, which then
-// stops; an image that the frame needs lets go of any such guess. Otherwise it waits for room.
+// stops; an image that the frame needs lets go of any such guess. Otherwise it waits for room, and
+// guesses take room in the order in which they were asked for.
 // Pixels taken ahead of the frame that shows them, to be uploaded early, keep their room until they
 // are dropped, and an older guess among them is asked back rather than let go, as its texture is
 // not the pool's.
 //
-// All of its functions are for the drawing thread. Destroying it stops the workers; a decode in
-// flight is finished, into memory that is still its own, and then dropped.
+// All of its functions are for the drawing thread, and it calls back from a worker only to say that
+// a guess is decoded. Destroying it stops the workers; a decode in flight is finished, into memory
+// that is still its own, and then dropped.
 class DecodeAhead {
 public:
     // Pixels taken from the pool. They keep their room until they go, so that no worker fills it
@@ -59,7 +62,9 @@ public:
         std::size_t bytes;
     };
 
-    DecodeAhead(const AssetFiles& assets, std::size_t roomBytes, unsigned workerCount);
+    // `decoded` is called on the worker, once a guess is ready to be taken ahead.
+    DecodeAhead(const AssetFiles& assets, std::size_t roomBytes, unsigned workerCount,
+                std::function<void()> decoded = {});
     DecodeAhead(const DecodeAhead&) = delete;
     DecodeAhead& operator=(const DecodeAhead&) = delete;
     ~DecodeAhead();
@@ -117,6 +122,8 @@ private:
         unsigned frame = 0;            // In which it was asked for.
         bool needed = false;           // By the frame being drawn.
         bool askedBack = false;        // Taken ahead, and its room wanted for a newer guess.
+        bool waitsForRoom = false;     // Taken by a worker, with its place in the line for room.
+        unsigned place = 0;            // Of those taken, from the first.
         std::size_t bytes = 0;         // Counted against the room from the time they are decoded.
         std::stop_source forgotten{};  // Stops its decoding, which is no longer worth finishing.
         DecodedImage image{};
@@ -126,14 +133,16 @@ private:
     std::shared_ptr<Job> Queue(std::string_view file);
     Job* ReadyJob(std::string_view file) const;
     void Work(const std::stop_token& stop);
-    bool MakeRoom(std::unique_lock<std::mutex>& lock, const std::stop_token& stop, const Job& job,
+    bool MakeRoom(std::unique_lock<std::mutex>& lock, const std::stop_token& stop, Job& job,
                   std::size_t bytes);
+    bool IsFirstInLine(const Job& job) const;
     bool FitIntoRoom(std::size_t bytes, unsigned newerFrame);
     bool ForgetStaleGuess(unsigned newerFrame);
     void Forget(Job& job);
 
     const AssetFiles& assets;
     std::size_t roomBytes;
+    const std::function<void()> decoded;
 
     mutable std::mutex mutex;
     std::condition_variable_any changed;
@@ -141,6 +150,7 @@ private:
     std::deque<std::shared_ptr<Job>> waiting;
     std::size_t heldBytes = 0;
     unsigned frame = 0;
+    unsigned taken = 0;  // By the workers, so far.
 
     // Last, so that they stop before anything that they use goes.
     std::vector<std::jthread> workers;

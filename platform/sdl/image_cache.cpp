@@ -30,8 +30,9 @@ bool IsLarge(int width, int height) { return width * height > kLargeImagePixels;
 
 bool ImageCache::Image::IsLarge() const { return lexipond::IsLarge(width, height); }
 
-ImageCache::ImageCache(SDL_Renderer& renderer, const AssetFiles& assets)
-    : renderer(renderer), ahead(assets, kRoomAhead, kWorkers) {}
+ImageCache::ImageCache(SDL_Renderer& renderer, const AssetFiles& assets,
+                       std::function<void()> decodedAhead)
+    : renderer(renderer), ahead(assets, kRoomAhead, kWorkers, std::move(decodedAhead)) {}
 
 const ImageCache::Image& ImageCache::Get(const TextureRef& texture) {
     auto found = images.find(texture->file);
@@ -108,6 +109,16 @@ void ImageCache::StartFrame(const DrawList& frame,
             needed.emplace_back(image->texture->file);
         }
     }
+    ahead.SetRoom(RoomAhead());
+    ahead.NextFrame(needed);
+}
+
+void ImageCache::SkipFrame() {
+    ahead.SetRoom(RoomAhead());
+    ahead.NextFrame();
+}
+
+std::size_t ImageCache::RoomAhead() const {
     std::size_t shown = 0;
     for (const auto& [file, entry] : images) {
         shown += entry.madeAhead ? 0 : entry.image.Bytes();
@@ -115,8 +126,7 @@ void ImageCache::StartFrame(const DrawList& frame,
     for (const Image& spare : spares) {
         shown += spare.pixels ? spare.Bytes() : 0;
     }
-    ahead.SetRoom(std::max(kRoomAhead, kPictureBytes - std::min(shown, kPictureBytes)));
-    ahead.NextFrame(needed);
+    return std::max(kRoomAhead, kPictureBytes - std::min(shown, kPictureBytes));
 }
 
 void ImageCache::MakeAhead(std::chrono::steady_clock::time_point deadline) {

@@ -33,7 +33,9 @@ public:
         bool IsLarge() const;
     };
 
-    ImageCache(SDL_Renderer& renderer, const AssetFiles& assets);
+    // `decodedAhead` is called on a worker thread, when an expected image may be uploaded ahead.
+    ImageCache(SDL_Renderer& renderer, const AssetFiles& assets,
+               std::function<void()> decodedAhead = {});
 
     const Image& Get(const TextureRef& texture);
 
@@ -52,7 +54,7 @@ public:
     void StartFrame(const DrawList& frame, const std::function<bool(const DrawnImage&)>& seen);
 
     // A frame that draws nothing new.
-    void SkipFrame() { ahead.NextFrame(); }
+    void SkipFrame();
 
     // Uploads what has been decoded ahead, while there is time before `deadline`, so that the
     // frame that first shows it only draws it. It keeps the room that its pixels had ahead until
@@ -66,6 +68,8 @@ private:
         bool madeAhead = false;               // And not yet shown.
     };
 
+    // What may be decoded ahead, beside the images on show and the spares.
+    std::size_t RoomAhead() const;
     Image Upload(const DecodedImage& decoded, std::string_view failure);
     SdlPtr<SDL_Texture> TakeSpare(int width, int height);
 

@@ -30,6 +30,16 @@ SdlPtr<SDL_Renderer> CreateRenderer(SDL_Window& window) {
     return Own(renderer, "cannot draw in the window");
 }
 
+// A loop that sleeps until something happens wakes, and uploads what was decoded meanwhile.
+void WakeTheLoop() {
+    static const Uint32 kDecodedAhead = SDL_RegisterEvents(1);
+    if (kDecodedAhead != static_cast<Uint32>(-1)) {
+        SDL_Event event{};
+        event.type = kDecodedAhead;
+        SDL_PushEvent(&event);
+    }
+}
+
 }  // namespace
 
 Rect FitInside(Vec2 pictureSize, Vec2 area) {
@@ -38,7 +48,9 @@ Rect FitInside(Vec2 pictureSize, Vec2 area) {
 }
 
 Renderer::Renderer(SDL_Window& window, const AssetFiles& assets)
-    : renderer(CreateRenderer(window)), images(*renderer, assets), texts(*renderer, assets) {
+    : renderer(CreateRenderer(window)),
+      images(*renderer, assets, WakeTheLoop),
+      texts(*renderer, assets) {
     SDL_RendererInfo info{};
     drawsWhole = SDL_GetRendererInfo(renderer.get(), &info) != 0 ||
                  (info.flags & SDL_RENDERER_SOFTWARE) != 0;

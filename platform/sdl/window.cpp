@@ -100,9 +100,9 @@ bool Window::Show(DrawList frame) {
     const bool drawn = renderer->Draw(frame, *pictureSize, std::exchange(shown, std::nullopt));
     if (drawn) {
         renderer->Present();
-        // Only a frame that draws: an idle screen is not woken for it.
-        renderer->MakeAhead(start + kFrameWork);
     }
+    // Also when nothing changed: a still screen is woken once a picture that it expects is decoded.
+    renderer->MakeAhead(start + kFrameWork);
     shown = std::move(frame);
     return drawn;
 }

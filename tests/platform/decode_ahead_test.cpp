@@ -5,6 +5,7 @@
 
 #include <array>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "tests/support/temp_folder.h"
@@ -153,6 +154,28 @@ TEST_F(DecodingAhead, WhatTheFrameNeedsPushesOutTheGuessesThatItDoesNot) {
     ahead.NextFrame(thisFrame);
     WaitFor([&] { return ahead.Ready("needed.png").has_value(); });
     EXPECT_FALSE(ahead.Ready("guess.png"));
+    EXPECT_EQ(ahead.HeldBytes(), kImageBytes);
+}
+
+// Two workers, each with a picture of one guess: the later and smaller must not fill the room that
+// the earlier waits for.
+TEST_F(DecodingAhead, GuessesTakeRoomInTheOrderInWhichTheyWereAskedFor) {
+    constexpr int kSmallSide = 64;
+    pictures.Save("shown.png", kSmallSide, 1);
+    pictures.Save("large.png", kSide, 2);
+    pictures.Save("small.png", kSmallSide, 3);
+    DecodeAhead ahead(assets, kImageBytes, 2);
+    std::optional<DecodeAhead::Taken> shown(ahead.Take("shown.png"));
+    ahead.Request("large.png");
+    ahead.Request("small.png");
+    ahead.NextFrame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(ahead.Ready("small.png")) << "it waits its turn behind the large one";
+
+    shown.reset();
+    WaitFor([&] { return ahead.Ready("large.png").has_value(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(ahead.Ready("small.png")) << "the large one fills the room";
     EXPECT_EQ(ahead.HeldBytes(), kImageBytes);
 }
 

@@ -161,6 +161,28 @@ TEST_P(Rendering, APictureMadeAheadIsKeptWholeForTheFrameThatShowsIt) {
     EXPECT_NE(images.Get(next).pixels.get(), images.Get(other).pixels.get());
 }
 
+// A loop that waits for events draws nothing while the screen is still, and so uploads nothing
+// ahead, unless it is woken.
+TEST_P(Rendering, AStillWindowIsWokenOnceAPictureThatItExpectsIsDecoded) {
+    const DrawList still{
+        DrawnImage{palette.Image("still.png", {kRed, kRed, kRed, kRed}), whole, kWhite}};
+    ASSERT_TRUE(window->Show(still));
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    const TextureRef soon = palette.Image("soon.png", {kBlue, kBlue, kBlue, kBlue}, 760);
+    window->Expect(soon);
+    EXPECT_FALSE(window->Show(still)) << "and the workers begin";
+    const auto woken = [] {
+        SDL_PumpEvents();
+        return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_USEREVENT, SDL_LASTEVENT) > 0;
+    };
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!woken()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "nothing woke the window";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(window->Show(still));
+}
+
 TEST_P(Rendering, ANewScreenThatShowsTheSameFileDecodesItNoMore) {
     TextureRef last = palette.Image("same.png", {kRed, kRed, kRed, kRed});
     Draw({DrawnImage{last, whole, kWhite}});

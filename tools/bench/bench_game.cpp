@@ -1,6 +1,7 @@
 #include "tools/bench/bench_game.h"
 
 #include <string>
+#include <thread>
 
 #include "app/play_state.h"
 #include "app/start_up.h"
@@ -39,6 +40,9 @@ void RequireWholeWindow(SDL_Window& window, SDL_Renderer& renderer, Vec2 size) {
     }
 }
 
+// Half a second, in which the workers decode what the new screen expects.
+constexpr int kSettlingFrames = 30;
+
 }  // namespace
 
 BenchGame::BenchGame(Vec2 size) : game(*Application::Installed(), {size, kBenchSettingsFile}) {
@@ -62,6 +66,11 @@ void BenchGame::TapAndShow(std::string_view image) {
     player.Tap(image);
     player.Wait(0.6s);
     Show();
+    // A still screen's loop sleeps, and wakes to upload what it expects once that is decoded.
+    for (int frame = 0; frame < kSettlingFrames; ++frame) {
+        std::this_thread::sleep_for(game.director.FrameInterval());
+        Show();
+    }
 }
 
 void BenchGame::Open(std::string_view category, std::int32_t level) {

@@ -33,6 +33,7 @@ struct BenchGame {
 
     double TimeFrame();
 
+    // Taps, lets the screen play unseen for a while, shows it, and leaves it still for a moment.
     void TapAndShow(std::string_view image);
 
     void Open(std::string_view category, std::int32_t level);

@@ -1,10 +1,15 @@
 #include "platform/sdl/image_decoder.h"
 
 #include <SDL_image.h>
+#include <libdeflate.h>
 #include <spng.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 
 namespace lexipond {
@@ -66,7 +71,90 @@ bool IsTruncatedJpeg(SDL_RWops& file) {
     return truncated;
 }
 
-bool IsPng(std::string_view bytes) { return bytes.starts_with("\x89PNG\r\n\x1a\n"); }
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+
+bool IsPng(std::string_view bytes) { return bytes.starts_with(kPngSignature); }
+
+std::uint32_t NumberAt(std::string_view bytes, std::size_t at) {
+    const auto byte = [&](std::size_t index) {
+        return static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at + index]));
+    };
+    return byte(0) << 24U | byte(1) << 16U | byte(2) << 8U | byte(3);
+}
+
+struct FreeInflater {
+    void operator()(libdeflate_decompressor* inflater) const {
+        libdeflate_free_decompressor(inflater);
+    }
+};
+
+// A filtered byte's predictor, from its left, upper and upper left neighbours.
+enum class RowFilter : std::uint8_t { kNone, kSub, kUp, kAverage, kPaeth };
+
+std::uint8_t Paeth(int left, int up, int upLeft) {
+    const int toLeft = std::abs(up - upLeft);
+    const int toUp = std::abs(left - upLeft);
+    const int toUpLeft = std::abs(left + up - 2 * upLeft);
+    if (toLeft <= toUp && toLeft <= toUpLeft) {
+        return static_cast<std::uint8_t>(left);
+    }
+    return static_cast<std::uint8_t>(toUp <= toUpLeft ? up : upLeft);
+}
+
+// Unfilters one row of `kChannels` bytes a pixel into RGBA. The row may lie in the same memory,
+// behind its place: each pixel is read before its place is written. `above` is the row above,
+// unfiltered, or zeros.
+template <std::size_t kChannels, RowFilter kFilter>
+void UnfilterRow(const std::uint8_t* row, std::uint8_t* out, const std::uint8_t* above,
+                 std::size_t width) {
+    for (std::size_t x = 0; x < width; ++x) {
+        std::array<std::uint8_t, kChannels> read{};
+        std::memcpy(read.data(), row + x * kChannels, kChannels);
+        std::uint8_t* const pixel = out + x * 4;
+        for (std::size_t channel = 0; channel < kChannels; ++channel) {
+            const int left = x > 0 ? (pixel - 4)[channel] : 0;
+            const int up = above[x * 4 + channel];
+            const int upLeft = x > 0 ? (above + x * 4 - 4)[channel] : 0;
+            int predicted = 0;
+            if constexpr (kFilter == RowFilter::kSub) {
+                predicted = left;
+            } else if constexpr (kFilter == RowFilter::kUp) {
+                predicted = up;
+            } else if constexpr (kFilter == RowFilter::kAverage) {
+                predicted = (left + up) / 2;
+            } else if constexpr (kFilter == RowFilter::kPaeth) {
+                predicted = Paeth(left, up, upLeft);
+            }
+            pixel[channel] = static_cast<std::uint8_t>(read[channel] + predicted);
+        }
+        if constexpr (kChannels == 3) {
+            pixel[3] = 255;
+        }
+    }
+}
+
+template <std::size_t kChannels>
+bool UnfilterRow(std::uint8_t filter, const std::uint8_t* row, std::uint8_t* out,
+                 const std::uint8_t* above, std::size_t width) {
+    switch (static_cast<RowFilter>(filter)) {
+        case RowFilter::kNone:
+            UnfilterRow<kChannels, RowFilter::kNone>(row, out, above, width);
+            return true;
+        case RowFilter::kSub:
+            UnfilterRow<kChannels, RowFilter::kSub>(row, out, above, width);
+            return true;
+        case RowFilter::kUp:
+            UnfilterRow<kChannels, RowFilter::kUp>(row, out, above, width);
+            return true;
+        case RowFilter::kAverage:
+            UnfilterRow<kChannels, RowFilter::kAverage>(row, out, above, width);
+            return true;
+        case RowFilter::kPaeth:
+            UnfilterRow<kChannels, RowFilter::kPaeth>(row, out, above, width);
+            return true;
+    }
+    return false;
+}
 
 DecodedImage Blank(int width, int height, bool opaque) {
     DecodedImage image{.width = width, .height = height, .opaque = opaque};
@@ -108,6 +196,15 @@ EncodedImage::EncodedImage(const AssetFiles& assets, std::string_view file)
     opaque = (header.color_type == SPNG_COLOR_TYPE_TRUECOLOR ||
               header.color_type == SPNG_COLOR_TYPE_GRAYSCALE) &&
              spng_get_trns(png.get(), &transparency) == SPNG_ECHUNKAVAIL;
+    // As the game's pictures are saved. A colour key, a palette, grey, deeper colours and
+    // interlacing are left to the library.
+    if (header.bit_depth == 8 && header.interlace_method == SPNG_INTERLACE_NONE) {
+        if (header.color_type == SPNG_COLOR_TYPE_TRUECOLOR_ALPHA) {
+            plainChannels = 4;
+        } else if (header.color_type == SPNG_COLOR_TYPE_TRUECOLOR && opaque) {
+            plainChannels = 3;
+        }
+    }
 }
 
 void EncodedImage::Release::operator()(spng_ctx* context) const { spng_ctx_free(context); }
@@ -122,6 +219,9 @@ DecodedImage EncodedImage::Decode(const std::stop_token& stop) {
 }
 
 DecodedImage EncodedImage::DecodePng(const std::stop_token& stop) {
+    if (plainChannels != 0) {
+        return DecodePlainPng(stop);
+    }
     DecodedImage image = Blank(width, height, opaque);
     const auto pitch = static_cast<std::size_t>(image.Pitch());
     int error = spng_decode_image(png.get(), nullptr, 0, SPNG_FMT_RGBA8,
@@ -145,6 +245,74 @@ DecodedImage EncodedImage::DecodePng(const std::stop_token& stop) {
         BleedIntoClearPixels(image);
     }
     return image;
+}
+
+// The rows are inflated at once, by a library that does it in half the time that zlib takes, and
+// into the end of the image's own memory. Each row is then unfiltered into its place, from the
+// first: no row's place reaches into a row that is yet to be read.
+DecodedImage EncodedImage::DecodePlainPng(const std::stop_token& stop) const {
+    const std::string packed = PackedRows();
+    const auto channels = static_cast<std::size_t>(plainChannels);
+    const auto pixelsWide = static_cast<std::size_t>(width);
+    const auto rows = static_cast<std::size_t>(height);
+    const std::size_t rowBytes = 1 + pixelsWide * channels;  // With the filter's own byte.
+    const std::size_t pitch = pixelsWide * 4;
+    DecodedImage image{.width = width, .height = height, .opaque = opaque};
+    image.pixels.resize(std::max(pitch, rowBytes) * rows);
+    std::uint8_t* const filtered = image.pixels.data() + image.pixels.size() - rowBytes * rows;
+
+    const std::unique_ptr<libdeflate_decompressor, FreeInflater> inflater(
+        libdeflate_alloc_decompressor());
+    if (!inflater) {
+        Fail("out of memory");
+    }
+    std::size_t inflated = 0;
+    if (libdeflate_zlib_decompress(inflater.get(), packed.data(), packed.size(), filtered,
+                                   rowBytes * rows, &inflated) != LIBDEFLATE_SUCCESS ||
+        inflated != rowBytes * rows) {
+        Fail("its pixels are damaged");
+    }
+    const std::vector<std::uint8_t> zeros(pitch);
+    for (std::size_t y = 0; y < rows; ++y) {
+        if (stop.stop_requested()) {
+            return {};
+        }
+        const std::uint8_t* const row = filtered + y * rowBytes;
+        std::uint8_t* const out = image.pixels.data() + y * pitch;
+        const std::uint8_t* const above = y > 0 ? out - pitch : zeros.data();
+        if (!(channels == 4 ? UnfilterRow<4>(row[0], row + 1, out, above, pixelsWide)
+                            : UnfilterRow<3>(row[0], row + 1, out, above, pixelsWide))) {
+            Fail("a row has an unknown filter");
+        }
+    }
+    image.pixels.resize(pitch * rows);
+    if (!opaque) {
+        BleedIntoClearPixels(image);
+    }
+    return image;
+}
+
+// The compressed rows of all the image's data chunks, each checked against its checksum.
+std::string EncodedImage::PackedRows() const {
+    constexpr std::size_t kFraming = 12;  // Length, kind and checksum.
+    std::string packed;
+    for (std::size_t at = kPngSignature.size();;) {
+        if (bytes.size() - at < kFraming || NumberAt(bytes, at) > bytes.size() - at - kFraming) {
+            Fail("the file is cut short");
+        }
+        const std::size_t length = NumberAt(bytes, at);
+        const std::string_view kind = std::string_view(bytes).substr(at + 4, 4);
+        if (kind == "IDAT") {
+            const char* const checked = bytes.data() + at + 4;
+            if (libdeflate_crc32(0, checked, length + 4) != NumberAt(bytes, at + 8 + length)) {
+                Fail("a chunk is damaged");
+            }
+            packed.append(checked + 4, length);
+        } else if (kind == "IEND") {
+            return packed;
+        }
+        at += kFraming + length;
+    }
 }
 
 DecodedImage EncodedImage::DecodeOther() {

@@ -49,6 +49,8 @@ private:
     };
 
     DecodedImage DecodePng(const std::stop_token& stop);
+    DecodedImage DecodePlainPng(const std::stop_token& stop) const;
+    std::string PackedRows() const;
     DecodedImage DecodeOther();
     [[noreturn]] void Fail(std::string_view reason) const;
 
@@ -59,6 +61,8 @@ private:
     int width = 0;
     int height = 0;
     bool opaque = false;
+    // Of a PNG whose rows need only be inflated and unfiltered: 3 or 4, and otherwise 0.
+    int plainChannels = 0;
     SdlPtr<SDL_Surface> other;
 };
 

@@ -208,7 +208,9 @@ TEST_F(DecodingAPng, GivesThePixelsThatSdlImageGivesOfPicturesFilteredByPillow) 
                     &decoded.pixels[static_cast<std::size_t>(y * decoded.Pitch()) + at];
                 // A clear pixel takes its neighbour's colour.
                 const std::size_t compared = row[at + 3] == 0 ? 1 : 4;
-                differ += std::memcmp(ours + 4 - compared, row + at + 4 - compared, compared) != 0;
+                if (std::memcmp(ours + 4 - compared, row + at + 4 - compared, compared) != 0) {
+                    ++differ;
+                }
             }
         }
         EXPECT_EQ(differ, 0U) << file;

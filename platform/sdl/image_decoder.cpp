@@ -133,27 +133,20 @@ void UnfilterRow(const std::uint8_t* row, std::uint8_t* out, const std::uint8_t*
     }
 }
 
+// False if the filter is none of the five.
 template <std::size_t kChannels>
 bool UnfilterRow(std::uint8_t filter, const std::uint8_t* row, std::uint8_t* out,
                  const std::uint8_t* above, std::size_t width) {
-    switch (static_cast<RowFilter>(filter)) {
-        case RowFilter::kNone:
-            UnfilterRow<kChannels, RowFilter::kNone>(row, out, above, width);
-            return true;
-        case RowFilter::kSub:
-            UnfilterRow<kChannels, RowFilter::kSub>(row, out, above, width);
-            return true;
-        case RowFilter::kUp:
-            UnfilterRow<kChannels, RowFilter::kUp>(row, out, above, width);
-            return true;
-        case RowFilter::kAverage:
-            UnfilterRow<kChannels, RowFilter::kAverage>(row, out, above, width);
-            return true;
-        case RowFilter::kPaeth:
-            UnfilterRow<kChannels, RowFilter::kPaeth>(row, out, above, width);
-            return true;
+    using Unfilter = void (*)(const std::uint8_t*, std::uint8_t*, const std::uint8_t*, std::size_t);
+    constexpr std::array<Unfilter, 5> kByFilter{
+        &UnfilterRow<kChannels, RowFilter::kNone>, &UnfilterRow<kChannels, RowFilter::kSub>,
+        &UnfilterRow<kChannels, RowFilter::kUp>, &UnfilterRow<kChannels, RowFilter::kAverage>,
+        &UnfilterRow<kChannels, RowFilter::kPaeth>};
+    if (filter >= kByFilter.size()) {
+        return false;
     }
-    return false;
+    kByFilter.at(filter)(row, out, above, width);
+    return true;
 }
 
 DecodedImage Blank(int width, int height, bool opaque) {

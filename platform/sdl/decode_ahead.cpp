@@ -55,6 +55,12 @@ std::shared_ptr<DecodeAhead::Job> DecodeAhead::Queue(std::string_view file) {
     return job;
 }
 
+void DecodeAhead::FrameShown() {
+    const std::scoped_lock lock(mutex);
+    shown = frame;
+    changed.notify_all();
+}
+
 void DecodeAhead::SetRoom(std::size_t bytes) {
     const std::scoped_lock lock(mutex);
     roomBytes = bytes;
@@ -151,7 +157,7 @@ std::size_t DecodeAhead::HeldBytes() const {
 void DecodeAhead::Work(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
     while (changed.wait(lock, stop, [this] {
-        return !waiting.empty() && waiting.front()->frame < frame;
+        return !waiting.empty() && (waiting.front()->needed || waiting.front()->frame < shown);
     }) && !stop.stop_requested()) {
         const std::shared_ptr<Job> job = waiting.front();
         waiting.pop_front();

@@ -24,7 +24,8 @@ namespace lexipond {
 
 // Decodes images on worker threads before they are needed, so that the frame that first shows one
 // need only upload it, and a new screen's images decode side by side. What is asked for during a
-// frame is begun with the next, once that frame has let go of the images that it no longer shows.
+// frame is begun once that frame is on the screen, when it has let go of the images that it no
+// longer shows and its drawing no longer needs the cores; what a frame needs is begun at once.
 // The pixels that it holds ahead are bounded: a worker that finds no room lets go of an older
 // guess that the frame being drawn does not need, even one that is still being decoded, which then
 // stops; an image that the frame needs lets go of any such guess. Otherwise it waits for room, and
@@ -72,11 +73,15 @@ public:
     // Queues the file, unless it is asked for already.
     void Request(const std::string& file);
 
-    // A frame begins: what was asked for until now may be decoded, and is for an earlier frame
-    // than what is asked for from now on. `needed` are the images that this frame draws and has
-    // not got, in the order in which it draws them. The frame takes them from the first, and a
-    // worker begins with the last, so that the two meet.
+    // A frame begins: what was asked for until now is for an earlier frame than what is asked for
+    // from now on. `needed` are the images that this frame draws and has not got, in the order in
+    // which it draws them, and they may be decoded at once. The frame takes them from the first,
+    // and a worker begins with the last, so that the two meet.
     void NextFrame(std::span<const std::string_view> needed = {});
+
+    // The frame is on the screen, or drew nothing: what was asked for before it began may be
+    // decoded now, and does not share the cores with the drawing of the frame that asked.
+    void FrameShown();
 
     // How much the decoded images may hold from now on. What they hold already stays.
     void SetRoom(std::size_t bytes);
@@ -150,6 +155,7 @@ private:
     std::deque<std::shared_ptr<Job>> waiting;
     std::size_t heldBytes = 0;
     unsigned frame = 0;
+    unsigned shown = 0;  // Guesses asked for in earlier frames than this may be decoded.
     unsigned taken = 0;  // By the workers, so far.
 
     // Last, so that they stop before anything that they use goes.

@@ -116,6 +116,7 @@ void ImageCache::StartFrame(const DrawList& frame,
 void ImageCache::SkipFrame() {
     ahead.SetRoom(RoomAhead());
     ahead.NextFrame();
+    ahead.FrameShown();
 }
 
 std::size_t ImageCache::RoomAhead() const {

@@ -49,12 +49,15 @@ public:
     // six backgrounds and eight help frames would otherwise outweigh the rest of the game.
     void TrimFor(const DrawList& frame);
 
-    // Once the last frame's images are let go: what was expected begins to decode, and what this
-    // frame is about to draw is decoded from both ends, by the worker and by the frame itself.
+    // Once the last frame's images are let go: what this frame is about to draw is decoded from
+    // both ends, by the worker and by the frame itself.
     void StartFrame(const DrawList& frame, const std::function<bool(const DrawnImage&)>& seen);
 
     // A frame that draws nothing new.
     void SkipFrame();
+
+    // The frame is on the screen: what was expected begins to decode.
+    void FrameShown() { ahead.FrameShown(); }
 
     // Uploads what has been decoded ahead, while there is time before `deadline`, so that the
     // frame that first shows it only draws it. It keeps the room that its pixels had ahead until

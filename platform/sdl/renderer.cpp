@@ -114,6 +114,7 @@ void Renderer::Present() {
     SDL_RenderSetViewport(renderer.get(), nullptr);
     SDL_RenderCopy(renderer.get(), canvas.get(), nullptr, nullptr);
     SDL_RenderPresent(renderer.get());
+    images.FrameShown();
 }
 
 void Renderer::Layout(Vec2 pictureSize) {

@@ -26,7 +26,8 @@ public:
     // Says whether any pixel may have changed; one that differs only out of sight changes none.
     bool Draw(const DrawList& frame, Vec2 pictureSize, std::optional<DrawList> last);
 
-    // Puts what has been drawn on the screen.
+    // Puts what has been drawn on the screen. What is expected begins to decode then, once the
+    // drawing no longer needs the cores.
     void Present();
 
     void Expect(const TextureRef& texture) { images.Expect(texture); }

@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <optional>
+#include <span>
 #include <thread>
 
 #include "tests/support/temp_folder.h"
@@ -40,6 +41,12 @@ void WaitFor(Condition condition) {
     }
 }
 
+// A frame that is drawn and shown: its guesses may then be decoded.
+void Frame(DecodeAhead& ahead, std::span<const std::string_view> needed = {}) {
+    ahead.NextFrame(needed);
+    ahead.FrameShown();
+}
+
 constexpr int kSide = 256;
 constexpr std::size_t kImageBytes = std::size_t{kSide} * kSide * 4;
 
@@ -49,13 +56,16 @@ protected:
     const AssetFiles assets{pictures.path};
 };
 
-TEST_F(DecodingAhead, AWorkerDecodesWhatIsAskedForFromTheNextFrameAndThatFrameTakesItWhole) {
+TEST_F(DecodingAhead, AWorkerDecodesAGuessOnceItsFrameIsShownAndAFrameTakesItWhole) {
     pictures.Save("red.png", kSide, 200);
     DecodeAhead ahead(assets, kImageBytes, 2);
     ahead.Request("red.png");
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(ahead.HeldBytes(), 0U) << "the frame that asks may still let go of others";
     ahead.NextFrame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(ahead.HeldBytes(), 0U) << "nor while the next is drawn";
+    ahead.FrameShown();
     WaitFor([&] { return ahead.HeldBytes() == kImageBytes; });
 
     // Had the worker not read it, taking it now would fail.
@@ -85,7 +95,7 @@ TEST_F(DecodingAhead, AWorkerBeginsAFramesImagesWithTheLastWhileTheFrameTakesThe
     const std::size_t lastBytes = std::size_t{128} * 128 * 4;
     DecodeAhead ahead(assets, lastBytes, 1);
     ahead.Request("middle.png");
-    ahead.NextFrame(files);
+    Frame(ahead, files);
     WaitFor([&] { return ahead.HeldBytes() > 0; });
     EXPECT_EQ(ahead.HeldBytes(), lastBytes);
     for (const std::string_view file : files) {
@@ -103,7 +113,7 @@ TEST_F(DecodingAhead, HoldsWhatFitsItsRoomAndLetsANewerGuessTakeTheRoomOfAnOlder
     pictures.Save("new.png", kSmallerSide, 1);
     DecodeAhead ahead(assets, kImageBytes * 3 / 2, 1);
     const std::array<std::string_view, 2> thisFrame{"one.png", "two.png"};
-    ahead.NextFrame(thisFrame);
+    Frame(ahead, thisFrame);
     WaitFor([&] { return ahead.HeldBytes() == kSmallerBytes; });
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(ahead.HeldBytes(), kSmallerBytes) << "the frame needs both, and one waits for room";
@@ -115,10 +125,10 @@ TEST_F(DecodingAhead, HoldsWhatFitsItsRoomAndLetsANewerGuessTakeTheRoomOfAnOlder
     ahead.Take("one.png");
 
     ahead.Request("old.png");
-    ahead.NextFrame();
+    Frame(ahead);
     WaitFor([&] { return ahead.HeldBytes() == kImageBytes; });
     ahead.Request("new.png");
-    ahead.NextFrame();
+    Frame(ahead);
     WaitFor([&] { return ahead.HeldBytes() == kSmallerBytes; });
     // Had the older guess been kept, it would need no file.
     pictures.Remove("old.png");
@@ -132,7 +142,7 @@ TEST_F(DecodingAhead, HoldsWhatFitsItsRoomAndLetsANewerGuessTakeTheRoomOfAnOlder
     pictures.Save("new.png", kSide, 1);
     ahead.Request("old.png");
     ahead.Request("new.png");
-    ahead.NextFrame();
+    Frame(ahead);
     WaitFor([&] { return ahead.HeldBytes() == kImageBytes; });
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     pictures.Remove("old.png");
@@ -148,10 +158,10 @@ TEST_F(DecodingAhead, WhatTheFrameNeedsPushesOutTheGuessesThatItDoesNot) {
     DecodeAhead ahead(assets, kImageBytes, 1);
     ahead.Request("guess.png");
     ahead.Request("needed.png");
-    ahead.NextFrame();
+    Frame(ahead);
     WaitFor([&] { return ahead.Ready("guess.png").has_value(); });
     const std::array<std::string_view, 1> thisFrame{"needed.png"};
-    ahead.NextFrame(thisFrame);
+    Frame(ahead, thisFrame);
     WaitFor([&] { return ahead.Ready("needed.png").has_value(); });
     EXPECT_FALSE(ahead.Ready("guess.png"));
     EXPECT_EQ(ahead.HeldBytes(), kImageBytes);
@@ -168,7 +178,7 @@ TEST_F(DecodingAhead, GuessesTakeRoomInTheOrderInWhichTheyWereAskedFor) {
     std::optional<DecodeAhead::Taken> shown(ahead.Take("shown.png"));
     ahead.Request("large.png");
     ahead.Request("small.png");
-    ahead.NextFrame();
+    Frame(ahead);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_FALSE(ahead.Ready("small.png")) << "it waits its turn behind the large one";
 
@@ -186,14 +196,14 @@ TEST_F(DecodingAhead, ItsRoomMayGrowAndShrinkWithWhatIsOnShow) {
     DecodeAhead ahead(assets, kImageBytes, 1);
     ahead.Request("one.png");
     ahead.Request("two.png");
-    ahead.NextFrame();
+    Frame(ahead);
     WaitFor([&] { return ahead.HeldBytes() == kImageBytes; });
     ahead.SetRoom(2 * kImageBytes);
     WaitFor([&] { return ahead.HeldBytes() == 2 * kImageBytes; });
 
     ahead.SetRoom(kImageBytes);
     ahead.Request("three.png");
-    ahead.NextFrame();
+    Frame(ahead);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(ahead.HeldBytes(), kImageBytes)
         << "a newer guess makes the room that is now asked for";
@@ -212,7 +222,7 @@ TEST_F(DecodingAhead, AnImageTakenAheadKeepsItsRoomUntilItIsDroppedOrAskedBack) 
     DecodeAhead ahead(assets, kImageBytes, 1);
     EXPECT_FALSE(ahead.TakeAhead("early.png")) << "nobody asked for it";
     ahead.Request("early.png");
-    ahead.NextFrame();
+    Frame(ahead);
     WaitFor([&] { return ahead.Ready("early.png").has_value(); });
     std::optional<DecodedImage> early = ahead.TakeAhead("early.png");
     ASSERT_TRUE(early);
@@ -222,7 +232,7 @@ TEST_F(DecodingAhead, AnImageTakenAheadKeepsItsRoomUntilItIsDroppedOrAskedBack) 
     EXPECT_EQ(ahead.HeldBytes(), kImageBytes);
 
     ahead.Request("newer.png");
-    ahead.NextFrame();
+    Frame(ahead);
     WaitFor([&] { return ahead.IsAskedBack("early.png"); });
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_FALSE(ahead.Ready("newer.png")) << "the room is kept until it is given back";
@@ -245,7 +255,7 @@ TEST_F(DecodingAhead, AFaultReachesOnlyTheFrameThatTakesTheImage) {
     for (const char* file : {"broken.png", "missing.png", "cut.png"}) {
         ahead.Request(file);
     }
-    ahead.NextFrame();
+    Frame(ahead);
     ahead.Drop("missing.png");
     for (const char* file : {"broken.png", "cut.png"}) {
         EXPECT_THAT([&] { ahead.Take(file); }, ThrowsMessage<std::runtime_error>(HasSubstr(file)));
@@ -262,7 +272,7 @@ TEST_F(DecodingAhead, EndsAtOnceWhateverIsUnderWay) {
         for (int image = 0; image < 8; ++image) {
             ahead.Request(std::to_string(image) + ".png");
         }
-        ahead.NextFrame();
+        Frame(ahead);
         if (round % 2 == 0) {
             ahead.Take("3.png");
         }

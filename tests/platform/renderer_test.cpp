@@ -137,6 +137,7 @@ TEST_P(Rendering, APictureMadeAheadIsKeptWholeForTheFrameThatShowsIt) {
         images.TrimFor(frame);
         images.StartFrame(frame, [](const DrawnImage&) { return true; });
         images.Get(texture);
+        images.FrameShown();
         images.MakeAhead(std::chrono::steady_clock::time_point::max());
     };
     // Large, and the last two of one shape, so that one could be painted over the other. One the

@@ -1,6 +1,7 @@
 #include "platform/sdl/changed_area.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <span>
 
 namespace lexipond {
@@ -23,10 +24,47 @@ Rect Bounds(const DrawnParticles& burst) {
     return bounds;
 }
 
-void Add(std::optional<Rect>& area, std::span<const Drawn> items) {
+// More boxes than this are not worth painting one by one.
+constexpr std::size_t kMostAreas = 4;
+
+// What one more box costs to paint, beside its pixels: as much as a square of this many points.
+constexpr float kCostOfABox = 64 * 64;
+
+float AreaOf(const Rect& box) { return box.Size().x * box.Size().y; }
+
+// What two boxes cost to paint as one, beyond what they cost apart; overlapping ones cost less.
+float CostOfJoining(const Rect& one, const Rect& other) {
+    return AreaOf(one.With(other)) - AreaOf(one) - AreaOf(other);
+}
+
+// Joins boxes while that costs less than painting one more, and then the cheapest pairs, until few
+// are left.
+void Join(std::vector<Rect>& areas) {
+    while (areas.size() > 1) {
+        std::size_t first = 0;
+        std::size_t second = 1;
+        for (std::size_t one = 0; one < areas.size(); ++one) {
+            for (std::size_t other = one + 1; other < areas.size(); ++other) {
+                if (CostOfJoining(areas[one], areas[other]) <
+                    CostOfJoining(areas[first], areas[second])) {
+                    first = one;
+                    second = other;
+                }
+            }
+        }
+        if (areas.size() <= kMostAreas &&
+            CostOfJoining(areas[first], areas[second]) > kCostOfABox) {
+            return;
+        }
+        areas[first] = areas[first].With(areas[second]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
+    }
+}
+
+void Add(std::vector<Rect>& areas, std::span<const Drawn> items) {
     for (const Drawn& item : items) {
-        const Rect bounds = Bounds(item);
-        area = area ? area->With(bounds) : bounds;
+        areas.push_back(Bounds(item));
+        Join(areas);
     }
 }
 
@@ -60,7 +98,7 @@ Rect Bounds(const Drawn& drawn) {
 // The items that the two lists share at the front and at the back are painted alike. What lies
 // between, in either list, is what changed; where both hold as many items between, only those
 // that differ from their counterparts.
-std::optional<Rect> ChangedArea(const DrawList& before, const DrawList& after) {
+std::vector<Rect> ChangedAreas(const DrawList& before, const DrawList& after) {
     const std::size_t shorter = std::min(before.size(), after.size());
     std::size_t front = 0;
     while (front < shorter && before[front] == after[front]) {
@@ -73,19 +111,19 @@ std::optional<Rect> ChangedArea(const DrawList& before, const DrawList& after) {
     }
     const auto old = std::span(before).subspan(front, before.size() - front - back);
     const auto now = std::span(after).subspan(front, after.size() - front - back);
-    std::optional<Rect> area;
+    std::vector<Rect> areas;
     if (old.size() != now.size()) {
-        Add(area, old);
-        Add(area, now);
-        return area;
+        Add(areas, old);
+        Add(areas, now);
+        return areas;
     }
     for (std::size_t index = 0; index < old.size(); ++index) {
         if (old[index] != now[index]) {
-            Add(area, old.subspan(index, 1));
-            Add(area, now.subspan(index, 1));
+            Add(areas, old.subspan(index, 1));
+            Add(areas, now.subspan(index, 1));
         }
     }
-    return area;
+    return areas;
 }
 
 }  // namespace lexipond

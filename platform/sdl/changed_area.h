@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <vector>
 
 #include "engine/draw_list.h"
 
@@ -12,8 +12,9 @@ Rect Bounds(const Drawn& drawn);
 Rect Bounds(const DrawnImage& image);
 Rect Bounds(const DrawnText& text);
 
-// Where two frames may look different, or nothing if they are the same list. Outside it, every
-// pixel is painted by the same items in the same order in both.
-std::optional<Rect> ChangedArea(const DrawList& before, const DrawList& after);
+// Where two frames may look different, as a few boxes, or none if they are the same list. Outside
+// them, every pixel is painted by the same items in the same order in both. Changes far apart, as a
+// button's bounce and a help page's turn are, keep boxes of their own.
+std::vector<Rect> ChangedAreas(const DrawList& before, const DrawList& after);
 
 }  // namespace lexipond

@@ -61,23 +61,26 @@ Renderer::Renderer(SDL_Window& window, const AssetFiles& assets)
 bool Renderer::Draw(const DrawList& frame, Vec2 pictureSize, std::optional<DrawList> last) {
     Layout(pictureSize);
     // What must be drawn again, in the viewport's pixels, if not everything.
-    std::optional<SDL_Rect> clip;
+    std::vector<SDL_Rect> clips;
     const bool holdsLast = std::exchange(canvasShows, false) && CanvasFits() && last;
     if (holdsLast) {
-        const std::optional<Rect> changed = ChangedArea(*last, frame);
-        clip = changed ? InPixels(*changed) : std::nullopt;
+        for (const Rect& changed : ChangedAreas(*last, frame)) {
+            if (const std::optional<SDL_Rect> clip = InPixels(changed)) {
+                clips.push_back(*clip);
+            }
+        }
     }
     // Before anything is let go, or decoded: only the new frame keeps its images.
     last.reset();
     images.TrimFor(frame);
     TrimTexts(frame);
-    if (holdsLast && !clip) {
+    if (holdsLast && clips.empty()) {
         images.SkipFrame();
         canvasShows = true;
         return false;
     }
     if (drawsWhole) {
-        clip.reset();
+        clips.clear();
     }
     if (!CanvasFits()) {
         canvas.reset();
@@ -89,21 +92,27 @@ bool Renderer::Draw(const DrawList& frame, Vec2 pictureSize, std::optional<DrawL
         SDL_SetTextureScaleMode(canvas.get(), SDL_ScaleModeNearest);
     }
     SDL_SetRenderTarget(renderer.get(), canvas.get());
-    if (clip) {
-        SDL_RenderSetViewport(renderer.get(), &viewport);
-        SDL_RenderSetClipRect(renderer.get(), &*clip);
-        SDL_RenderFillRect(renderer.get(), nullptr);
-        // All that touches a pixel of the clip, which reaches a little past the change.
-        const SDL_Rect& area = *clip;
-        Paint(frame, Rect::Spanning(
-                         toPixels.Undo({static_cast<float>(area.x), static_cast<float>(area.y)}),
-                         toPixels.Undo({static_cast<float>(area.x + area.w),
-                                        static_cast<float>(area.y + area.h)})));
-        SDL_RenderSetClipRect(renderer.get(), nullptr);
-    } else {
+    if (clips.empty()) {
         SDL_RenderSetViewport(renderer.get(), nullptr);
         SDL_RenderClear(renderer.get());
+        StartPainting(frame, {});
         Paint(frame, std::nullopt);
+    } else {
+        // All that touches a pixel of a clip, which reaches a little past the change.
+        std::vector<Rect> areas;
+        for (const SDL_Rect& clip : clips) {
+            areas.push_back(Rect::Spanning(
+                toPixels.Undo({static_cast<float>(clip.x), static_cast<float>(clip.y)}),
+                toPixels.Undo(
+                    {static_cast<float>(clip.x + clip.w), static_cast<float>(clip.y + clip.h)})));
+        }
+        StartPainting(frame, areas);
+        for (std::size_t index = 0; index < clips.size(); ++index) {
+            SDL_RenderSetClipRect(renderer.get(), &clips[index]);
+            SDL_RenderFillRect(renderer.get(), nullptr);
+            Paint(frame, areas[index]);
+        }
+        SDL_RenderSetClipRect(renderer.get(), nullptr);
     }
     canvasShows = true;
     return true;
@@ -127,17 +136,24 @@ void Renderer::Layout(Vec2 pictureSize) {
     toPixels = {.scale = pixels / pictureSize * Vec2{1, -1}, .offset = {0, pixels.y}};
 }
 
-// Items that lie wholly outside `only` are not painted at all.
-void Renderer::Paint(const DrawList& frame, const std::optional<Rect>& only) {
-    const auto shows = [&](const Rect& bounds) { return !only || bounds.Intersects(*only); };
+// The images of items that touch `areas`, or of all if there are none, are decoded from here on.
+void Renderer::StartPainting(const DrawList& frame, const std::vector<Rect>& areas) {
     SDL_RenderSetViewport(renderer.get(), &viewport);
     // A driver holds on to the last frame's textures until it starts on the next. It should let go
     // of them before any new image is decoded.
     SDL_RenderFlush(renderer.get());
-    images.StartFrame(frame,
-                      [&](const DrawnImage& image) { return Sees(image) && shows(Bounds(image)); });
+    images.StartFrame(frame, [&](const DrawnImage& image) {
+        const Rect bounds = Bounds(image);
+        return Sees(image) && (areas.empty() || std::ranges::any_of(areas, [&](const Rect& area) {
+                                   return bounds.Intersects(area);
+                               }));
+    });
+}
+
+// Items that lie wholly outside `only` are not painted at all.
+void Renderer::Paint(const DrawList& frame, const std::optional<Rect>& only) {
     for (const Drawn& drawn : frame) {
-        if (shows(Bounds(drawn))) {
+        if (!only || Bounds(drawn).Intersects(*only)) {
             std::visit([this](const auto& item) { Paint(item); }, drawn);
         }
     }

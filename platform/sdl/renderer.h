@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <vector>
 
 #include "engine/draw_list.h"
 #include "platform/sdl/asset_files.h"
@@ -40,6 +41,7 @@ public:
 
 private:
     void Layout(Vec2 pictureSize);
+    void StartPainting(const DrawList& frame, const std::vector<Rect>& areas);
     void Paint(const DrawList& frame, const std::optional<Rect>& only);
     std::optional<SDL_Rect> InPixels(const Rect& area) const;
     void TrimTexts(const DrawList& frame);

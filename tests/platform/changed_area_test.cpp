@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <memory>
+#include <ranges>
 #include <vector>
 
 namespace lexipond {
@@ -26,31 +28,61 @@ struct Change {
     const char* what;
     DrawList before;
     DrawList after;
-    std::optional<Rect> area;
+    std::vector<Rect> areas;
 };
 
-TEST(ChangedArea, IsWhereItemsDifferAndNothingElse) {
+TEST(ChangedAreas, AreWhereItemsDifferAndNothingElse) {
     const DrawnImage leftMoved = At(kButton, {{12, 8}, {22, 18}});
     DrawnImage leftFaded = kLeft;
     leftFaded.color.a = 100;
     const std::vector<Change> changes{
-        {"the same", {kGround, kLeft, kRight}, {kGround, kLeft, kRight}, std::nullopt},
+        {"the same", {kGround, kLeft, kRight}, {kGround, kLeft, kRight}, {}},
         {"one moved",
          {kGround, kLeft, kRight},
          {kGround, leftMoved, kRight},
-         Rect{{10, 8}, {22, 20}}},
-        {"one faded", {kGround, kLeft, kRight}, {kGround, leftFaded, kRight}, kLeft.box},
+         {Rect{{10, 8}, {22, 20}}}},
+        {"one faded", {kGround, kLeft, kRight}, {kGround, leftFaded, kRight}, {kLeft.box}},
         {"two changed, far apart",
          {kGround, kLeft, kRight, kTop},
          {kGround, leftMoved, kRight, At(kButton, {{40, 170}, {50, 180}})},
-         Rect{{10, 8}, {50, 190}}},
-        {"one added between", {kGround, kLeft, kRight}, {kGround, kLeft, kTop, kRight}, kTop.box},
-        {"one taken away", {kGround, kLeft, kTop, kRight}, {kGround, kLeft, kRight}, kTop.box},
-        {"all changed in order", {kLeft, kRight}, {kRight, kLeft}, Rect{{10, 10}, {80, 20}}},
-        {"from nothing", {}, {kLeft}, kLeft.box},
+         {Rect{{10, 8}, {22, 20}}, Rect{{40, 170}, {50, 190}}}},
+        {"one added between", {kGround, kLeft, kRight}, {kGround, kLeft, kTop, kRight}, {kTop.box}},
+        {"one taken away", {kGround, kLeft, kTop, kRight}, {kGround, kLeft, kRight}, {kTop.box}},
+        {"all changed in order, close by",
+         {kLeft, kRight},
+         {kRight, kLeft},
+         {Rect{{10, 10}, {80, 20}}}},
+        {"from nothing", {}, {kLeft}, {kLeft.box}},
     };
     for (const Change& change : changes) {
-        EXPECT_EQ(ChangedArea(change.before, change.after), change.area) << change.what;
+        EXPECT_THAT(ChangedAreas(change.before, change.after),
+                    testing::UnorderedElementsAreArray(change.areas))
+            << change.what;
+    }
+}
+
+// Painting two boxes as one costs the pixels between them, and a frame of many small changes is
+// better painted as a few boxes than as each of them.
+TEST(ChangedAreas, JoinBoxesThatCostNoMoreAsOneAndKeepToAFew) {
+    const DrawnImage overlapping = At(kButton, {{15, 15}, {25, 25}});
+    EXPECT_THAT(ChangedAreas({kGround, kLeft}, {kGround, overlapping}),
+                testing::ElementsAre(Rect{{10, 10}, {25, 25}}))
+        << "a button that moves over its own place";
+    DrawList before{kGround};
+    DrawList after{kGround};
+    for (int step = 0; step < 10; ++step) {
+        const auto x = static_cast<float>(step * 10);
+        before.emplace_back(At(kButton, {{x, 0}, {x + 2, 2}}));
+        after.emplace_back(At(kButton, {{x, 100}, {x + 2, 102}}));
+    }
+    const std::vector<Rect> areas = ChangedAreas(before, after);
+    EXPECT_LE(areas.size(), 4U);
+    for (const DrawList* list : {&before, &after}) {
+        for (const Drawn& item : *list | std::views::drop(1)) {
+            EXPECT_TRUE(std::ranges::any_of(areas, [&](const Rect& area) {
+                return area.With(Bounds(item)) == area;
+            })) << "every change lies in a box";
+        }
     }
 }
 

@@ -245,6 +245,10 @@ TEST_P(Rendering, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
         {back, moved(small, {2.5F, -1.25F}), retold, line, bent, sparks},
         {back, retold, DrawnSegment{{20, 180}, {95, 120}, 7.5F, kBlue}, bent, sparks},
         {back, small, DrawnImage{ground, Rect::Around({100, 100}, {9, 9}), kWhite}, text},
+        // Two changes far apart, each drawn in a box of its own.
+        {back, small, DrawnImage{ground, Rect::Around({180, 180}, {9, 9}), kWhite}},
+        {back, moved(small, {-1.5F, 2.25F}),
+         DrawnImage{ground, Rect::Around({181.5F, 178.4F}, {9, 9}), kWhite}},
     };
     const auto pixels = [](const SDL_Surface& shot) {
         const auto* const start = static_cast<const Uint8*>(shot.pixels);

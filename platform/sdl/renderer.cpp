@@ -100,6 +100,7 @@ bool Renderer::Draw(const DrawList& frame, Vec2 pictureSize, std::optional<DrawL
     } else {
         // All that touches a pixel of a clip, which reaches a little past the change.
         std::vector<Rect> areas;
+        areas.reserve(clips.size());
         for (const SDL_Rect& clip : clips) {
             areas.push_back(Rect::Spanning(
                 toPixels.Undo({static_cast<float>(clip.x), static_cast<float>(clip.y)}),

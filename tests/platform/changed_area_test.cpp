@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <ranges>
 #include <vector>
 
 namespace lexipond {
@@ -78,9 +77,9 @@ TEST(ChangedAreas, JoinBoxesThatCostNoMoreAsOneAndKeepToAFew) {
     const std::vector<Rect> areas = ChangedAreas(before, after);
     EXPECT_LE(areas.size(), 4U);
     for (const DrawList* list : {&before, &after}) {
-        for (const Drawn& item : *list | std::views::drop(1)) {
+        for (std::size_t index = 1; index < list->size(); ++index) {
             EXPECT_TRUE(std::ranges::any_of(areas, [&](const Rect& area) {
-                return area.With(Bounds(item)) == area;
+                return area.With(Bounds((*list)[index])) == area;
             })) << "every change lies in a box";
         }
     }

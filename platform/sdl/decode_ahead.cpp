@@ -216,13 +216,14 @@ bool DecodeAhead::MakeRoom(std::unique_lock<std::mutex>& lock, const std::stop_t
     return job.wanted && !stop.stop_requested();
 }
 
-// Under the lock. Guesses take room in the order in which they were asked for, so that a small
-// picture does not fill the room that a larger one before it waits for.
+// Under the lock. The pictures of one guess take room in the order in which they were asked for,
+// so that a small one does not fill the room that a larger one before it waits for. A newer guess
+// waits for no older one: it may push out what that one waits behind.
 bool DecodeAhead::IsFirstInLine(const Job& job) const {
     return std::ranges::none_of(jobs, [&](const auto& entry) {
         const Job& other = *entry.second;
         return other.waitsForRoom && other.wanted && !other.needed && !other.urgent &&
-               other.place < job.place;
+               other.frame == job.frame && other.place < job.place;
     });
 }
 

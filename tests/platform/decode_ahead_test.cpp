@@ -187,6 +187,13 @@ TEST_F(DecodingAhead, GuessesTakeRoomInTheOrderInWhichTheyWereAskedFor) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_FALSE(ahead.Ready("small.png")) << "the large one fills the room";
     EXPECT_EQ(ahead.HeldBytes(), kImageBytes);
+
+    // The older guess's small picture, still waiting, holds up no newer guess, which pushes the
+    // large one out.
+    pictures.Save("newer.png", kSmallSide, 4);
+    ahead.Request("newer.png");
+    Frame(ahead);
+    WaitFor([&] { return ahead.Ready("newer.png").has_value(); });
 }
 
 TEST_F(DecodingAhead, ItsRoomMayGrowAndShrinkWithWhatIsOnShow) {

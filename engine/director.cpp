@@ -79,13 +79,17 @@ void Director::Advance(Duration elapsed) {
     if (stopped) {
         return;
     }
+    // A scene asked for between frames, by a touch, starts with this frame; one asked for by the
+    // running scene's own timeline starts in the frame that asked, and is the one drawn.
+    if (!next) {
+        const Duration longest = resting ? frameInterval : kLongestFrameInIntervals * frameInterval;
+        running->Advance(std::min(elapsed, longest));
+    }
     const bool switching = next != nullptr;
     if (switching) {
         running = std::move(next);
-        elapsed = 0s;
+        running->Advance(0s);
     }
-    const Duration longest = resting ? frameInterval : kLongestFrameInIntervals * frameInterval;
-    running->Advance(std::min(elapsed, longest));
     resting = switching || IsIdle();
 }
 

@@ -37,8 +37,8 @@ public:
     void Expect(const TextureRef& texture) { view.Expect(texture); }
     void Expect(std::string_view file) { Expect(textures.Get(file)); }
 
-    // The first scene runs at once. A later one replaces the running scene at the start of the
-    // next frame; of several, the last.
+    // The first scene runs at once. A later one replaces the running scene once the running
+    // scene's part of the frame is over, so that the frame shows the new one; of several, the last.
     void RunScene(std::unique_ptr<Scene> scene);
 
     void StopFrames() { stopped = true; }

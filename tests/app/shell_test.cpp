@@ -40,7 +40,7 @@ TEST(Launch, ShowsTheLoadingScreenForTwoAndAHalfSecondsWhateverIsTapped) {
     game.Tap("SplashTitle");
     game.Wait(1.5s);
     EXPECT_NEAR(game.ScaleOf("SplashTitle"), 0.9, 0.001);
-    game.Wait(1s);
+    game.Wait(1s - kFrame);
     EXPECT_EQ(game.ScreenName(), "LoadingScreen");
     game.Wait(kFrame);
     EXPECT_EQ(game.ScreenName(), "MainMenu");
@@ -55,7 +55,7 @@ TEST(Launch, TheBackgroundFreezesTheLoadingTimerButNotTheMusic) {
     game.Wait(60s);
     EXPECT_TRUE(game.audio.IsMusicPlaying());
     Application::Installed()->EnterForeground();
-    game.Wait(0.5s);
+    game.Wait(0.5s - kFrame);
     EXPECT_EQ(game.ScreenName(), "LoadingScreen");
     game.Wait(kFrame);
     EXPECT_EQ(game.ScreenName(), "MainMenu");
@@ -73,7 +73,7 @@ TEST(Launch, AStalledProcessStillShowsTheLoadingScreenForTwoAndAHalfSecondsOfPla
 
 TEST(MainMenu, ItsSmallButtonsSlideInAndAskTheHost) {
     Game game({1280, 2272});
-    game.Wait(2.5s + kFrame);
+    game.Wait(2.5s);
     game.Sounds();
     game.Requests();
     EXPECT_FALSE(game.Sees("BT_More"));
@@ -117,7 +117,7 @@ TEST(Screens, StretchTheirLayoutToTheWindowButNotTheirPictures) {
     };
 
     expectShown({{"Loddig_BG", kDesignCentre, true}, {"SplashTitle", kDesignCentre}});
-    game.Wait(2.5s + kFrame);
+    game.Wait(2.5s);
     expectShown(
         {{"BG_6", kDesignCentre, true}, {"SplashTitle", {320, 840}}, {"New_Play_BT", {320, 420}}});
     game.Wait(0.35s);
@@ -142,7 +142,7 @@ TEST(Navigation, LeadsFromTheMenuToAPlayAreaAndBack) {
 
     game.Tap("New_Play_BT");
     EXPECT_THAT(game.Sounds(), ElementsAre("PlayButton.mp3"));
-    game.Wait(0.4s);
+    game.Wait(0.4s - kFrame);
     EXPECT_EQ(game.ScreenName(), "MainMenu");
     game.Wait(kFrame);
     EXPECT_EQ(game.ScreenName(), "Level_Screen");

@@ -26,18 +26,28 @@ protected:
     std::vector<std::string> heard;
 };
 
-TEST_F(Directing, TheLastSceneAskedForRunsFromTheNextFrame) {
+// A scene asked for by the running scene's timeline is the one that its frame shows; one asked for
+// between frames, as a tap does, runs from the next.
+TEST_F(Directing, TheLastSceneAskedForRunsOnceTheRunningScenesPartOfTheFrameIsOver) {
     Layer* last = nullptr;
     layer.Run(Sequence(Delay(1s), Call([&] {
                            RunNewLayer();
                            last = &RunNewLayer();
+                           EXPECT_EQ(&director.RunningLayer(), &layer)
+                               << "the rest of the call-back runs against its own screen";
                        }),
                        Delay(1ms), Call([] { ADD_FAILURE() << "the old scene ran on"; })));
-    Pass(5s);
-    EXPECT_EQ(&director.RunningLayer(), &layer);
-    EXPECT_FALSE(director.IsIdle());
-    director.Advance(1ms);
+    director.Advance(0s);
+    for (int frame = 0; last == nullptr && frame < 100; ++frame) {
+        EXPECT_EQ(&director.RunningLayer(), &layer);
+        director.Advance(director.FrameInterval());
+    }
     EXPECT_EQ(&director.RunningLayer(), last);
+
+    Layer& tapped = RunNewLayer();
+    EXPECT_EQ(&director.RunningLayer(), last);
+    director.Advance(director.FrameInterval());
+    EXPECT_EQ(&director.RunningLayer(), &tapped);
 }
 
 TEST_F(Directing, TimeSpentLoadingIdleOrInTheBackgroundMakesNothingJump) {

@@ -123,8 +123,7 @@ TEST_F(Words, TheLastWordPaysThenPraisesThenOpensTheNextLevel) {
     game.Wait(kFrame);
     EXPECT_THAT(game.Requests(), ElementsAre("BannerShow_Footer"));
     EXPECT_THAT(game.storage.text, testing::HasSubstr("Level_Index=1\n"));
-    game.Wait(kFrame);
-    EXPECT_EQ(game.Boxes(), ".....");
+    EXPECT_EQ(game.Boxes(), ".....") << "the next level shows in the frame that builds it";
     EXPECT_EQ(game.Coins(), 5);
 }
 

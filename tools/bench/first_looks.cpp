@@ -5,7 +5,6 @@
 #include <chrono>
 #include <iomanip>
 #include <set>
-#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -91,14 +90,8 @@ private:
     HeadlessGame& game;
 };
 
-// From the tap that builds a new screen, or else from the frame before its first, which built it.
-double UntilFirstFrame(std::span<const StoryFrame> upToFirst) {
-    const auto cost = [](const StoryFrame& frame) {
-        return frame.touchSeconds + frame.gameSeconds;
-    };
-    const bool tapped = upToFirst.back().touchSeconds > 0 || upToFirst.size() == 1;
-    return cost(upToFirst.back()) + (tapped ? 0 : cost(upToFirst[upToFirst.size() - 2]));
-}
+// A new screen is built by a tap before its first frame, or by a timeline in that frame.
+double UntilFirstFrame(const StoryFrame& first) { return first.touchSeconds + first.gameSeconds; }
 
 std::string Fixed(double value, int decimals) {
     std::ostringstream text;
@@ -152,14 +145,13 @@ std::vector<Decoding> TimeDecoding(Vec2 size) {
 
 void FirstLooks::Add(const std::vector<StoryFrame>& story, const std::vector<Decoding>& decodings) {
     std::array<double, kMoments> firstFrameSeconds{};
-    for (std::size_t index = 0; index < story.size(); ++index) {
-        const StoryFrame& frame = story[index];
+    for (const StoryFrame& frame : story) {
         const auto moment = static_cast<std::size_t>(frame.moment);
         if (frame.drawn) {
             frames.at(moment).Add(frame.gameSeconds, frame.floorSeconds);
         }
         if (frame.newScreen) {
-            firstFrameSeconds.at(moment) = UntilFirstFrame(std::span(story).first(index + 1));
+            firstFrameSeconds.at(moment) = UntilFirstFrame(frame);
         }
     }
     for (const Decoding& decoding : decodings) {

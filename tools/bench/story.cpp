@@ -54,6 +54,7 @@ void Story::Play() {
 
     now = Moment::kNextBoard;
     FramesUntilNewScreen();
+    Frames(500ms);  // A player looks at the new letters before touching a button.
 
     now = Moment::kThemes;
     for (int tap = 0; tap < 6; ++tap) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 namespace lexipond {
@@ -68,6 +69,46 @@ void Add(std::vector<Rect>& areas, std::span<const Drawn> items) {
     }
 }
 
+// Lists longer than this, with items added or taken away, are taken as changed all through rather
+// than aligned: the alignment costs their product in steps.
+constexpr std::size_t kMostItemsAligned = 256;
+
+// The items that lie outside a longest run of items that both lists hold in the same order: what
+// a word that fills its boxes adds there, beside a burst added at the end, and not all between.
+void AddUnaligned(std::vector<Rect>& areas, std::span<const Drawn> old,
+                  std::span<const Drawn> now) {
+    if (old.size() > kMostItemsAligned || now.size() > kMostItemsAligned) {
+        Add(areas, old);
+        Add(areas, now);
+        return;
+    }
+    // The longest run that old[i..] and now[j..] share, at [i * columns + j].
+    const std::size_t columns = now.size() + 1;
+    std::vector<std::uint16_t> longest((old.size() + 1) * columns, 0);
+    for (std::size_t i = old.size(); i-- > 0;) {
+        for (std::size_t j = now.size(); j-- > 0;) {
+            longest[i * columns + j] =
+                old[i] == now[j]
+                    ? static_cast<std::uint16_t>(longest[(i + 1) * columns + j + 1] + 1)
+                    : std::max(longest[(i + 1) * columns + j], longest[i * columns + j + 1]);
+        }
+    }
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < old.size() && j < now.size()) {
+        if (old[i] == now[j]) {
+            ++i;
+            ++j;
+        } else if (longest[(i + 1) * columns + j] >= longest[i * columns + j + 1]) {
+            Add(areas, old.subspan(i++, 1));
+        } else {
+            Add(areas, now.subspan(j++, 1));
+        }
+    }
+    Add(areas, old.subspan(i));
+    Add(areas, now.subspan(j));
+}
+
 }  // namespace
 
 Rect Bounds(const DrawnImage& image) {
@@ -95,9 +136,9 @@ Rect Bounds(const Drawn& drawn) {
     return std::visit([](const auto& item) { return Bounds(item); }, drawn);
 }
 
-// The items that the two lists share at the front and at the back are painted alike. What lies
-// between, in either list, is what changed; where both hold as many items between, only those
-// that differ from their counterparts.
+// The items that the two lists share at the front and at the back are painted alike. Of what lies
+// between, where both hold as many items, those that differ from their counterparts changed, and
+// otherwise those outside a longest run of items that both hold in the same order.
 std::vector<Rect> ChangedAreas(const DrawList& before, const DrawList& after) {
     const std::size_t shorter = std::min(before.size(), after.size());
     std::size_t front = 0;
@@ -113,8 +154,7 @@ std::vector<Rect> ChangedAreas(const DrawList& before, const DrawList& after) {
     const auto now = std::span(after).subspan(front, after.size() - front - back);
     std::vector<Rect> areas;
     if (old.size() != now.size()) {
-        Add(areas, old);
-        Add(areas, now);
+        AddUnaligned(areas, old, now);
         return areas;
     }
     for (std::size_t index = 0; index < old.size(); ++index) {

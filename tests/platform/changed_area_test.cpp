@@ -22,6 +22,7 @@ const DrawnImage kGround = At(kBack, {{0, 0}, {100, 200}});
 const DrawnImage kLeft = At(kButton, {{10, 10}, {20, 20}});
 const DrawnImage kRight = At(kButton, {{70, 10}, {80, 20}});
 const DrawnImage kTop = At(kButton, {{40, 180}, {50, 190}});
+const DrawnImage kCorner = At(kButton, {{85, 185}, {95, 195}});
 
 struct Change {
     const char* what;
@@ -47,6 +48,14 @@ TEST(ChangedAreas, AreWhereItemsDifferAndNothingElse) {
          {Rect{{10, 8}, {22, 20}}, Rect{{40, 170}, {50, 190}}}},
         {"one added between", {kGround, kLeft, kRight}, {kGround, kLeft, kTop, kRight}, {kTop.box}},
         {"one taken away", {kGround, kLeft, kTop, kRight}, {kGround, kLeft, kRight}, {kTop.box}},
+        {"one added between and one at the end, as a word's letters and its burst are",
+         {kGround, kLeft, kRight},
+         {kGround, kLeft, kTop, kRight, kCorner},
+         {Rect{{40, 180}, {95, 195}}}},
+        {"taken away at both ends of those that stay",
+         {kGround, kTop, kLeft, kRight, kCorner},
+         {kGround, kLeft, kRight},
+         {Rect{{40, 180}, {95, 195}}}},
         {"all changed in order, close by",
          {kLeft, kRight},
          {kRight, kLeft},

@@ -249,6 +249,11 @@ TEST_P(Rendering, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
         {back, small, DrawnImage{ground, Rect::Around({180, 180}, {9, 9}), kWhite}},
         {back, moved(small, {-1.5F, 2.25F}),
          DrawnImage{ground, Rect::Around({181.5F, 178.4F}, {9, 9}), kWhite}},
+        // Items added, and then taken away, on either side of some that stay.
+        {back, text, moved(small, {-1.5F, 2.25F}),
+         DrawnImage{ground, Rect::Around({181.5F, 178.4F}, {9, 9}), kWhite}, sparks},
+        {back, moved(small, {-1.5F, 2.25F}), line,
+         DrawnImage{ground, Rect::Around({181.5F, 178.4F}, {9, 9}), kWhite}},
     };
     const auto pixels = [](const SDL_Surface& shot) {
         const auto* const start = static_cast<const Uint8*>(shot.pixels);

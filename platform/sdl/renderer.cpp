@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <span>
 #include <utility>
 #include <variant>
 
@@ -63,11 +65,17 @@ bool Renderer::Draw(const DrawList& frame, Vec2 pictureSize, std::optional<DrawL
     // What must be drawn again, in the viewport's pixels, if not everything.
     std::vector<SDL_Rect> clips;
     const bool holdsLast = std::exchange(canvasShows, false) && CanvasFits() && last;
+    // Where the frame only lays items over the last one, as a popup's shade does, the canvas keeps
+    // all that it shows, and only those items are painted over it.
+    std::size_t kept = 0;
     if (holdsLast) {
         for (const Rect& changed : ChangedAreas(*last, frame)) {
             if (const std::optional<SDL_Rect> clip = InPixels(changed)) {
                 clips.push_back(*clip);
             }
+        }
+        if (frame.size() > last->size() && std::equal(last->begin(), last->end(), frame.begin())) {
+            kept = last->size();
         }
     }
     // Before anything is let go, or decoded: only the new frame keeps its images.
@@ -97,6 +105,13 @@ bool Renderer::Draw(const DrawList& frame, Vec2 pictureSize, std::optional<DrawL
         SDL_RenderClear(renderer.get());
         StartPainting(frame, {});
         Paint(frame, std::nullopt);
+    } else if (kept > 0) {
+        const auto added = std::span(frame).subspan(kept);
+        std::vector<Rect> areas;
+        std::ranges::transform(added, std::back_inserter(areas),
+                               [](const Drawn& item) { return Bounds(item); });
+        StartPainting(frame, areas);
+        Paint(added, std::nullopt);
     } else {
         // All that touches a pixel of a clip, which reaches a little past the change.
         std::vector<Rect> areas;
@@ -152,8 +167,8 @@ void Renderer::StartPainting(const DrawList& frame, const std::vector<Rect>& are
 }
 
 // Items that lie wholly outside `only` are not painted at all.
-void Renderer::Paint(const DrawList& frame, const std::optional<Rect>& only) {
-    for (const Drawn& drawn : frame) {
+void Renderer::Paint(std::span<const Drawn> items, const std::optional<Rect>& only) {
+    for (const Drawn& drawn : items) {
         if (!only || Bounds(drawn).Intersects(*only)) {
             std::visit([this](const auto& item) { Paint(item); }, drawn);
         }

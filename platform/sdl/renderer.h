@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/draw_list.h"
@@ -42,7 +43,7 @@ public:
 private:
     void Layout(Vec2 pictureSize);
     void StartPainting(const DrawList& frame, const std::vector<Rect>& areas);
-    void Paint(const DrawList& frame, const std::optional<Rect>& only);
+    void Paint(std::span<const Drawn> items, const std::optional<Rect>& only);
     std::optional<SDL_Rect> InPixels(const Rect& area) const;
     void TrimTexts(const DrawList& frame);
     std::optional<int> PixelSize(const DrawnText& text) const;

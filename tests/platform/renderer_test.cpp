@@ -236,6 +236,7 @@ TEST_P(Rendering, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
     const DrawnImage neighbour{ground, {{80.9F, 60}, {95, 75}}, kWhite};
     DrawnImage faded = small;
     faded.color.a = 90;
+    const DrawnImage shade{ground, whole, Color{0, 0, 0, 160}};
 
     const std::vector<DrawList> frames{
         {back, small, neighbour, text, line, warped},
@@ -254,6 +255,11 @@ TEST_P(Rendering, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
          DrawnImage{ground, Rect::Around({181.5F, 178.4F}, {9, 9}), kWhite}, sparks},
         {back, moved(small, {-1.5F, 2.25F}), line,
          DrawnImage{ground, Rect::Around({181.5F, 178.4F}, {9, 9}), kWhite}},
+        // Laid over all the rest, as a popup's shade and then the popup are.
+        {back, moved(small, {-1.5F, 2.25F}), line,
+         DrawnImage{ground, Rect::Around({181.5F, 178.4F}, {9, 9}), kWhite}, shade},
+        {back, moved(small, {-1.5F, 2.25F}), line,
+         DrawnImage{ground, Rect::Around({181.5F, 178.4F}, {9, 9}), kWhite}, shade, faded},
     };
     const auto pixels = [](const SDL_Surface& shot) {
         const auto* const start = static_cast<const Uint8*>(shot.pixels);

@@ -69,12 +69,13 @@ void Add(std::vector<Rect>& areas, std::span<const Drawn> items) {
     }
 }
 
-// Lists longer than this, with items added or taken away, are taken as changed all through rather
-// than aligned: the alignment costs their product in steps.
+// Lists longer than this are taken as changed all through rather than aligned: the alignment
+// costs their product in steps.
 constexpr std::size_t kMostItemsAligned = 256;
 
 // The items that lie outside a longest run of items that both lists hold in the same order: what
-// a word that fills its boxes adds there, beside a burst added at the end, and not all between.
+// changed in place, and what a word that fills its boxes adds there beside a burst added at the
+// end, but not all between.
 void AddUnaligned(std::vector<Rect>& areas, std::span<const Drawn> old,
                   std::span<const Drawn> now) {
     if (old.size() > kMostItemsAligned || now.size() > kMostItemsAligned) {
@@ -137,8 +138,7 @@ Rect Bounds(const Drawn& drawn) {
 }
 
 // The items that the two lists share at the front and at the back are painted alike. Of what lies
-// between, where both hold as many items, those that differ from their counterparts changed, and
-// otherwise those outside a longest run of items that both hold in the same order.
+// between, those outside a longest run of items that both hold in the same order changed.
 std::vector<Rect> ChangedAreas(const DrawList& before, const DrawList& after) {
     const std::size_t shorter = std::min(before.size(), after.size());
     std::size_t front = 0;
@@ -153,16 +153,7 @@ std::vector<Rect> ChangedAreas(const DrawList& before, const DrawList& after) {
     const auto old = std::span(before).subspan(front, before.size() - front - back);
     const auto now = std::span(after).subspan(front, after.size() - front - back);
     std::vector<Rect> areas;
-    if (old.size() != now.size()) {
-        AddUnaligned(areas, old, now);
-        return areas;
-    }
-    for (std::size_t index = 0; index < old.size(); ++index) {
-        if (old[index] != now[index]) {
-            Add(areas, old.subspan(index, 1));
-            Add(areas, now.subspan(index, 1));
-        }
-    }
+    AddUnaligned(areas, old, now);
     return areas;
 }
 

@@ -56,10 +56,10 @@ TEST(ChangedAreas, AreWhereItemsDifferAndNothingElse) {
          {kGround, kTop, kLeft, kRight, kCorner},
          {kGround, kLeft, kRight},
          {Rect{{40, 180}, {95, 195}}}},
-        {"all changed in order, close by",
+        {"two swapped, where the one that moved past the other is what changed",
          {kLeft, kRight},
          {kRight, kLeft},
-         {Rect{{10, 10}, {80, 20}}}},
+         {kLeft.box}},
         {"from nothing", {}, {kLeft}, {kLeft.box}},
     };
     for (const Change& change : changes) {

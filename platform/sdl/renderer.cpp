@@ -62,19 +62,22 @@ Renderer::Renderer(SDL_Window& window, const AssetFiles& assets)
 
 bool Renderer::Draw(const DrawList& frame, Vec2 pictureSize, std::optional<DrawList> last) {
     Layout(pictureSize);
+    const Shows before = std::exchange(shows, Shows::kNothing);
+    const bool afterStillness = std::exchange(stoodStill, false);
+    const bool knowsLast = before != Shows::kNothing && CanvasFits() && last;
     // What must be drawn again, in the viewport's pixels, if not everything.
     std::vector<SDL_Rect> clips;
-    const bool holdsLast = std::exchange(canvasShows, false) && CanvasFits() && last;
     // Where the frame only lays items over the last one, as a popup's shade does, the canvas keeps
     // all that it shows, and only those items are painted over it.
     std::size_t kept = 0;
-    if (holdsLast) {
+    if (knowsLast) {
         for (const Rect& changed : ChangedAreas(*last, frame)) {
             if (const std::optional<SDL_Rect> clip = InPixels(changed)) {
                 clips.push_back(*clip);
             }
         }
-        if (frame.size() > last->size() && std::equal(last->begin(), last->end(), frame.begin())) {
+        if (before == Shows::kCanvas && frame.size() > last->size() &&
+            std::equal(last->begin(), last->end(), frame.begin())) {
             kept = last->size();
         }
     }
@@ -82,13 +85,20 @@ bool Renderer::Draw(const DrawList& frame, Vec2 pictureSize, std::optional<DrawL
     last.reset();
     images.TrimFor(frame);
     TrimTexts(frame);
-    if (holdsLast && clips.empty()) {
-        images.SkipFrame();
-        canvasShows = true;
+    if (knowsLast && clips.empty()) {
+        if (before == Shows::kWindow) {
+            // Nothing new to show, which leaves the time to bring the canvas up to what the
+            // window shows, so that the frames that change only in part can be drawn over it.
+            SDL_SetRenderTarget(renderer.get(), canvas.get());
+            PaintWhole(frame);
+            FinishNow();
+            images.FrameShown();
+        } else {
+            images.SkipFrame();
+        }
+        shows = Shows::kCanvas;
+        stoodStill = true;
         return false;
-    }
-    if (drawsWhole) {
-        clips.clear();
     }
     if (!CanvasFits()) {
         canvas.reset();
@@ -99,47 +109,82 @@ bool Renderer::Draw(const DrawList& frame, Vec2 pictureSize, std::optional<DrawL
         // It is copied pixel for pixel, which needs no smoothing.
         SDL_SetTextureScaleMode(canvas.get(), SDL_ScaleModeNearest);
     }
+    const bool changesAll = !knowsLast || std::ranges::any_of(clips, [this](const SDL_Rect& clip) {
+        return clip.w == viewport.w && clip.h == viewport.h;
+    });
+    if (changesAll && !drawsWhole && afterStillness) {
+        // Straight into the window, which saves copying the canvas there. The canvas catches up
+        // in the next frame, or is drawn whole with it if that frame changes too.
+        SDL_SetRenderTarget(renderer.get(), nullptr);
+        PaintWhole(frame);
+        shows = Shows::kWindow;
+        return true;
+    }
     SDL_SetRenderTarget(renderer.get(), canvas.get());
-    if (clips.empty()) {
-        SDL_RenderSetViewport(renderer.get(), nullptr);
-        SDL_RenderClear(renderer.get());
-        StartPainting(frame, {});
-        Paint(frame, std::nullopt);
-    } else if (kept > 0) {
+    if (changesAll || drawsWhole || before != Shows::kCanvas) {
+        PaintWhole(frame);
+    } else {
+        PaintOver(frame, clips, kept);
+    }
+    shows = Shows::kCanvas;
+    return true;
+}
+
+// Where the frame differs from the last one, which the canvas holds.
+void Renderer::PaintOver(const DrawList& frame, const std::vector<SDL_Rect>& clips,
+                         std::size_t kept) {
+    if (kept > 0) {
         const auto added = std::span(frame).subspan(kept);
         std::vector<Rect> areas;
         std::ranges::transform(added, std::back_inserter(areas),
                                [](const Drawn& item) { return Bounds(item); });
         StartPainting(frame, areas);
         Paint(added, std::nullopt);
-    } else {
-        // All that touches a pixel of a clip, which reaches a little past the change.
-        std::vector<Rect> areas;
-        areas.reserve(clips.size());
-        for (const SDL_Rect& clip : clips) {
-            areas.push_back(Rect::Spanning(
-                toPixels.Undo({static_cast<float>(clip.x), static_cast<float>(clip.y)}),
-                toPixels.Undo(
-                    {static_cast<float>(clip.x + clip.w), static_cast<float>(clip.y + clip.h)})));
-        }
-        StartPainting(frame, areas);
-        for (std::size_t index = 0; index < clips.size(); ++index) {
-            SDL_RenderSetClipRect(renderer.get(), &clips[index]);
-            SDL_RenderFillRect(renderer.get(), nullptr);
-            Paint(frame, areas[index]);
-        }
-        SDL_RenderSetClipRect(renderer.get(), nullptr);
+        return;
     }
-    canvasShows = true;
-    return true;
+    // All that touches a pixel of a clip, which reaches a little past the change.
+    std::vector<Rect> areas;
+    areas.reserve(clips.size());
+    for (const SDL_Rect& clip : clips) {
+        areas.push_back(
+            Rect::Spanning(toPixels.Undo({static_cast<float>(clip.x), static_cast<float>(clip.y)}),
+                           toPixels.Undo({static_cast<float>(clip.x + clip.w),
+                                          static_cast<float>(clip.y + clip.h)})));
+    }
+    StartPainting(frame, areas);
+    for (std::size_t index = 0; index < clips.size(); ++index) {
+        SDL_RenderSetClipRect(renderer.get(), &clips[index]);
+        SDL_RenderFillRect(renderer.get(), nullptr);
+        Paint(frame, areas[index]);
+    }
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
 }
 
 void Renderer::Present() {
-    SDL_SetRenderTarget(renderer.get(), nullptr);
-    SDL_RenderSetViewport(renderer.get(), nullptr);
-    SDL_RenderCopy(renderer.get(), canvas.get(), nullptr, nullptr);
+    if (shows == Shows::kCanvas) {
+        SDL_SetRenderTarget(renderer.get(), nullptr);
+        SDL_RenderSetViewport(renderer.get(), nullptr);
+        SDL_RenderCopy(renderer.get(), canvas.get(), nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer.get());
     images.FrameShown();
+}
+
+// Into the render target as it is set, black bars and all.
+void Renderer::PaintWhole(const DrawList& frame) {
+    SDL_RenderSetViewport(renderer.get(), nullptr);
+    SDL_RenderClear(renderer.get());
+    StartPainting(frame, {});
+    Paint(frame, std::nullopt);
+}
+
+// A driver may put off drawing until it is told to show something, which would leave the work to
+// the next frame.
+void Renderer::FinishNow() const {
+    constexpr SDL_Rect kOnePixel{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(renderer.get(), &kOnePixel, SDL_PIXELFORMAT_ARGB8888, &pixel,
+                         sizeof pixel);
 }
 
 void Renderer::Layout(Vec2 pictureSize) {
@@ -149,7 +194,10 @@ void Renderer::Layout(Vec2 pictureSize) {
     viewport = {Round(fit.min.x), Round(fit.min.y), Round(fit.Size().x), Round(fit.Size().y)};
     const Vec2 pixels{static_cast<float>(viewport.w), static_cast<float>(viewport.h)};
     picture = {{}, pictureSize};
-    toPixels = {.scale = pixels / pictureSize * Vec2{1, -1}, .offset = {0, pixels.y}};
+    // A hair off the grid, so that no edge runs through the centres of a row of pixels: the window
+    // and the canvas, which is drawn upside down, would each settle that tie its own way.
+    constexpr float kOffTheGrid = 1.0F / 64;
+    toPixels = {.scale = pixels / pictureSize * Vec2{1, -1}, .offset = {0, pixels.y + kOffTheGrid}};
 }
 
 // The images of items that touch `areas`, or of all if there are none, are decoded from here on.
@@ -281,7 +329,7 @@ SdlPtr<SDL_Surface> Renderer::Capture() const {
     auto surface =
         Own(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, SDL_BITSPERPIXEL(kFormat), kFormat),
             kFailure);
-    SDL_SetRenderTarget(renderer.get(), canvas.get());
+    SDL_SetRenderTarget(renderer.get(), shows == Shows::kWindow ? nullptr : canvas.get());
     SDL_RenderSetViewport(renderer.get(), nullptr);
     if (SDL_RenderReadPixels(renderer.get(), nullptr, kFormat, surface->pixels, surface->pitch) !=
         0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -40,8 +41,15 @@ public:
     // What has been drawn, as RGB.
     SdlPtr<SDL_Surface> Capture() const;
 
+    // Whether all is drawn that the frame on show needs, so that the loop may sleep: a frame drawn
+    // straight into the window still has to be drawn in the canvas.
+    bool Settled() const { return shows != Shows::kWindow; }
+
 private:
     void Layout(Vec2 pictureSize);
+    void PaintWhole(const DrawList& frame);
+    void PaintOver(const DrawList& frame, const std::vector<SDL_Rect>& clips, std::size_t kept);
+    void FinishNow() const;
     void StartPainting(const DrawList& frame, const std::vector<Rect>& areas);
     void Paint(std::span<const Drawn> items, const std::optional<Rect>& only);
     std::optional<SDL_Rect> InPixels(const Rect& area) const;
@@ -62,8 +70,14 @@ private:
 
     // Frames are drawn here and copied to the window, so what was drawn is not lost when it is
     // presented: a frame that changes only a button's bounce draws that much, and then the copy.
+    // A frame that changes everything on a screen that stood still, as a tap on it may, is drawn
+    // straight into the window: the screen mostly stands still again, and the canvas catches up
+    // in the next frame, which shows nothing new.
     SdlPtr<SDL_Texture> canvas;
-    bool canvasShows = false;  // The last frame drawn, whole.
+    // Where the last frame drawn is whole: in the canvas, or only in the window until it is shown.
+    enum class Shows : std::uint8_t { kNothing, kCanvas, kWindow };
+    Shows shows = Shows::kNothing;
+    bool stoodStill = false;  // The last frame showed nothing new.
     // SDL's own software renderer scales a clipped image from a rounded part of it, which moves its
     // pixels a little. It draws every frame whole.
     bool drawsWhole = false;

@@ -1,4 +1,7 @@
 // SDL's own events, into the real loop on a window that is never seen.
+#include <atomic>
+#include <string>
+
 #include "app/start_up.h"
 #include "platform/sdl/sdl_game.h"
 #include "tests/support/game.h"
@@ -7,10 +10,11 @@
 namespace lexipond {
 namespace {
 
-class Loop : public testing::Test {
+// On SDL's own software renderer, and on OpenGL in a window that is never seen.
+class Loop : public testing::TestWithParam<std::string> {
 protected:
     Loop() {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, GetParam().c_str(), SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         folder.Write("settings", "IsOpenHelp=1\n");
         StartUpHook();
@@ -56,7 +60,10 @@ protected:
     std::optional<Player> player;
 };
 
-TEST_F(Loop, DrawsOnlyWhatHasChangedAndEveryMoveInTheNextFrame) {
+INSTANTIATE_TEST_SUITE_P(, Loop, testing::Values("dummy", "offscreen"),
+                         [](const auto& driver) { return driver.param; });
+
+TEST_P(Loop, DrawsOnlyWhatHasChangedAndEveryMoveInTheNextFrame) {
     EXPECT_TRUE(game->director.IsIdle());
     Mouse(SDL_MOUSEMOTION, {485, 776});  // No button is down.
     EXPECT_FALSE(Frame());
@@ -75,7 +82,36 @@ TEST_F(Loop, DrawsOnlyWhatHasChangedAndEveryMoveInTheNextFrame) {
     EXPECT_TRUE(Frame());
 }
 
-TEST_F(Loop, TakesFingersAndTheLeftButtonButNotTheirCopies) {
+// A frame that changes all the window on a still screen, as one that the system asks to be drawn
+// again does, is drawn straight into it on OpenGL, and once more before the loop sleeps: the
+// frames that then change only in part are drawn over that.
+TEST_P(Loop, DrawsAllThatAStillScreenNeedsBeforeItSleeps) {
+    ASSERT_TRUE(game->director.IsIdle());
+    EXPECT_FALSE(Frame());
+    PushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
+    EXPECT_TRUE(Frame());
+    EXPECT_EQ(game->window.Settled(), GetParam() == "dummy");
+    if (!game->window.Settled()) {
+        // Wakes a loop that went to sleep too soon.
+        std::atomic<bool> woken = false;
+        const SDL_TimerID alarm = SDL_AddTimer(
+            5000,
+            [](Uint32, void* flag) {
+                static_cast<std::atomic<bool>*>(flag)->store(true);
+                Push({.type = SDL_USEREVENT});
+                return Uint32{0};
+            },
+            &woken);
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        EXPECT_FALSE(game->loop.RunFrame());
+        SDL_RemoveTimer(alarm);
+        EXPECT_FALSE(woken) << "it slept";
+    }
+    EXPECT_TRUE(game->window.Settled());
+}
+
+TEST_P(Loop, TakesFingersAndTheLeftButtonButNotTheirCopies) {
     constexpr SDL_Point kTheme{70, 536};
     Finger(SDL_FINGERDOWN, {70, 536});
     Mouse(SDL_MOUSEBUTTONDOWN, kTheme, SDL_TOUCH_MOUSEID);
@@ -88,7 +124,7 @@ TEST_F(Loop, TakesFingersAndTheLeftButtonButNotTheirCopies) {
     EXPECT_EQ(player->TracedWord(), "H");
 }
 
-TEST_F(Loop, TouchesStillLandInAResizedWindowButNotOnItsBars) {
+TEST_P(Loop, TouchesStillLandInAResizedWindowButNotOnItsBars) {
     SDL_SetWindowSize(&game->window.Handle(), 320, 1568);  // Half size, with bars of 500.
     Mouse(SDL_MOUSEBUTTONDOWN, {30, 30});                  // Where the settings button waits.
     Mouse(SDL_MOUSEBUTTONUP, {30, 30});
@@ -98,7 +134,7 @@ TEST_F(Loop, TouchesStillLandInAResizedWindowButNotOnItsBars) {
     EXPECT_FALSE(player->Sees("bt_Setting"));
 }
 
-TEST_F(Loop, LosingFocusEndsTheTouch) {
+TEST_P(Loop, LosingFocusEndsTheTouch) {
     player->Trace("HOW");
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     Frame();
@@ -106,7 +142,7 @@ TEST_F(Loop, LosingFocusEndsTheTouch) {
     EXPECT_EQ(player->Boxes(), "HOW...");
 }
 
-TEST_F(Loop, StandsStillWhileMinimisedOrInTheBackground) {
+TEST_P(Loop, StandsStillWhileMinimisedOrInTheBackground) {
     PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
     PushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
     EXPECT_FALSE(Frame());

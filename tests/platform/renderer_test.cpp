@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <set>
+#include <string>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -270,15 +271,58 @@ TEST_P(Rendering, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
         }
         return rows;
     };
+    const auto expectSame = [](const std::vector<Uint8>& seen, const std::vector<Uint8>& drawn,
+                               const std::string& what) {
+        const auto differ = std::ranges::mismatch(seen, drawn);
+        EXPECT_TRUE(differ.in1 == seen.end())
+            << what << ", pixel " << (differ.in1 - seen.begin()) / 3;
+    };
+    // Each frame is drawn in part over the last, and then whole in the window, as on a screen that
+    // stood still; still once more, it brings the canvas up to the window, and the next frame is
+    // drawn over that.
     window->Capture(frames.front());
     for (std::size_t index = 1; index < frames.size(); ++index) {
         const auto partly = pixels(*window->Capture(frames[index]));
+        window->Capture(frames[index]);
         window->Invalidate();
         const auto whole = pixels(*window->Capture(frames[index]));
-        const auto differ = std::ranges::mismatch(partly, whole);
-        EXPECT_TRUE(differ.in1 == partly.end())
-            << "frame " << index << ", pixel " << (differ.in1 - partly.begin()) / 3;
+        expectSame(partly, whole, "frame " + std::to_string(index));
+        expectSame(pixels(*window->Capture(frames[index])), whole,
+                   "the canvas of frame " + std::to_string(index));
     }
+}
+
+// Copying the canvas to the window costs as much as drawing a frame in part, so a frame that
+// changes everything on a screen that stood still is drawn straight into the window, and the
+// canvas catches up in the next frame if that one shows nothing new: the loop does not sleep until
+// it has. SDL's own software renderer copies every frame.
+TEST_P(Rendering, AFrameThatChangesAllOnAStillScreenIsDrawnInTheWindowAndThenInTheCanvas) {
+    const bool accelerated = GetParam() == "opengl";
+    const DrawnImage back{palette.Image("back.png", {kRed, kRed, kBlue, kBlue}), whole, kWhite};
+    const DrawnImage other{palette.Image("other.png", {kBlue, kBlue, kRed, kRed}), whole, kWhite};
+    const DrawnImage corner{palette.Image("corner.png", {kWhite, kWhite, kWhite, kWhite}),
+                            Rect::Around({20, 20}, {10, 10}), kWhite};
+    ASSERT_TRUE(window->Settled());
+    EXPECT_TRUE(window->Show({back}));
+    EXPECT_TRUE(window->Settled()) << "the first frame";
+    EXPECT_FALSE(window->Show({back}));
+    EXPECT_TRUE(window->Show({other}));
+    EXPECT_EQ(window->Settled(), !accelerated);
+    EXPECT_FALSE(window->Show({other})) << "nothing new to show";
+    EXPECT_TRUE(window->Settled());
+
+    EXPECT_TRUE(window->Show({other, corner}));
+    EXPECT_TRUE(window->Settled()) << "drawn in part, in the canvas";
+    EXPECT_TRUE(window->Show({back, corner}));
+    EXPECT_TRUE(window->Settled()) << "on a screen that moves, the next frame may change in part";
+    EXPECT_FALSE(window->Show({back, corner}));
+    EXPECT_TRUE(window->Show({other, corner}));
+    EXPECT_EQ(window->Settled(), !accelerated);
+    // The next to change in part is drawn whole in the canvas, which did not show the last frame.
+    Draw({other});
+    EXPECT_TRUE(window->Settled());
+    EXPECT_EQ(Pixel(20, 20), kRed);
+    EXPECT_EQ(Pixel(20, 180), kBlue);
 }
 
 TEST_P(Rendering, AFrameThatChangesOnlyOutOfSightIsNotDrawn) {

@@ -14,7 +14,8 @@ namespace {
 class Loop : public testing::TestWithParam<std::string> {
 protected:
     Loop() {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, GetParam().c_str(), SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER,
+                                GetParam() == "opengl" ? "offscreen" : "dummy", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         folder.Write("settings", "IsOpenHelp=1\n");
         StartUpHook();
@@ -60,7 +61,7 @@ protected:
     std::optional<Player> player;
 };
 
-INSTANTIATE_TEST_SUITE_P(, Loop, testing::Values("dummy", "offscreen"),
+INSTANTIATE_TEST_SUITE_P(, Loop, testing::Values("software", "opengl"),
                          [](const auto& driver) { return driver.param; });
 
 TEST_P(Loop, DrawsOnlyWhatHasChangedAndEveryMoveInTheNextFrame) {
@@ -90,7 +91,7 @@ TEST_P(Loop, DrawsAllThatAStillScreenNeedsBeforeItSleeps) {
     EXPECT_FALSE(Frame());
     PushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
     EXPECT_TRUE(Frame());
-    EXPECT_EQ(game->window.Settled(), GetParam() == "dummy");
+    EXPECT_EQ(game->window.Settled(), GetParam() == "software");
     if (!game->window.Settled()) {
         // Wakes a loop that went to sleep too soon.
         std::atomic<bool> woken = false;

@@ -63,8 +63,11 @@ Renderer::Renderer(SDL_Window& window, const AssetFiles& assets)
 bool Renderer::Draw(const DrawList& frame, Vec2 pictureSize, std::optional<DrawList> last) {
     Layout(pictureSize);
     const Shows before = std::exchange(shows, Shows::kNothing);
-    const bool afterStillness = std::exchange(stoodStill, false);
     const bool knowsLast = before != Shows::kNothing && CanvasFits() && last;
+    // A screen that stood still, and whose items stay, as a theme tap changes only their pictures,
+    // mostly stands still again. A new screen mostly moves at first.
+    const bool staysStill =
+        std::exchange(stoodStill, false) && (!last || last->size() == frame.size());
     // What must be drawn again, in the viewport's pixels, if not everything.
     std::vector<SDL_Rect> clips;
     // Where the frame only lays items over the last one, as a popup's shade does, the canvas keeps
@@ -112,7 +115,7 @@ bool Renderer::Draw(const DrawList& frame, Vec2 pictureSize, std::optional<DrawL
     const bool changesAll = !knowsLast || std::ranges::any_of(clips, [this](const SDL_Rect& clip) {
         return clip.w == viewport.w && clip.h == viewport.h;
     });
-    if (changesAll && !drawsWhole && afterStillness) {
+    if (changesAll && !drawsWhole && staysStill) {
         // Straight into the window, which saves copying the canvas there. The canvas catches up
         // in the next frame, or is drawn whole with it if that frame changes too.
         SDL_SetRenderTarget(renderer.get(), nullptr);

@@ -70,9 +70,9 @@ private:
 
     // Frames are drawn here and copied to the window, so what was drawn is not lost when it is
     // presented: a frame that changes only a button's bounce draws that much, and then the copy.
-    // A frame that changes everything on a screen that stood still, as a tap on it may, is drawn
-    // straight into the window: the screen mostly stands still again, and the canvas catches up
-    // in the next frame, which shows nothing new.
+    // A frame that changes everything on a screen that stood still, keeping its items, as a theme
+    // tap does, is drawn straight into the window: the screen mostly stands still again, and the
+    // canvas catches up in the next frame, which shows nothing new.
     SdlPtr<SDL_Texture> canvas;
     // Where the last frame drawn is whole: in the canvas, or only in the window until it is shown.
     enum class Shows : std::uint8_t { kNothing, kCanvas, kWindow };

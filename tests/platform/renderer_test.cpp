@@ -293,9 +293,9 @@ TEST_P(Rendering, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
 }
 
 // Copying the canvas to the window costs as much as drawing a frame in part, so a frame that
-// changes everything on a screen that stood still is drawn straight into the window, and the
-// canvas catches up in the next frame if that one shows nothing new: the loop does not sleep until
-// it has. SDL's own software renderer copies every frame.
+// changes everything on a screen that stood still, keeping its items, is drawn straight into the
+// window, and the canvas catches up in the next frame if that one shows nothing new: the loop does
+// not sleep until it has. SDL's own software renderer copies every frame.
 TEST_P(Rendering, AFrameThatChangesAllOnAStillScreenIsDrawnInTheWindowAndThenInTheCanvas) {
     const bool accelerated = GetParam() == "opengl";
     const DrawnImage back{palette.Image("back.png", {kRed, kRed, kBlue, kBlue}), whole, kWhite};
@@ -323,6 +323,11 @@ TEST_P(Rendering, AFrameThatChangesAllOnAStillScreenIsDrawnInTheWindowAndThenInT
     EXPECT_TRUE(window->Settled());
     EXPECT_EQ(Pixel(20, 20), kRed);
     EXPECT_EQ(Pixel(20, 180), kBlue);
+
+    // A new screen, whose items are not the last one's, mostly moves at first.
+    EXPECT_FALSE(window->Show({other}));
+    EXPECT_TRUE(window->Show({back, corner}));
+    EXPECT_TRUE(window->Settled());
 }
 
 TEST_P(Rendering, AFrameThatChangesOnlyOutOfSightIsNotDrawn) {

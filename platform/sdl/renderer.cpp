@@ -79,8 +79,7 @@ bool Renderer::Draw(const DrawList& frame, Vec2 pictureSize, std::optional<DrawL
                 clips.push_back(*clip);
             }
         }
-        if (before == Shows::kCanvas && frame.size() > last->size() &&
-            std::equal(last->begin(), last->end(), frame.begin())) {
+        if (frame.size() > last->size() && std::equal(last->begin(), last->end(), frame.begin())) {
             kept = last->size();
         }
     }
@@ -91,10 +90,11 @@ bool Renderer::Draw(const DrawList& frame, Vec2 pictureSize, std::optional<DrawL
     if (knowsLast && clips.empty()) {
         if (before == Shows::kWindow) {
             // Nothing new to show, which leaves the time to bring the canvas up to what the
-            // window shows, so that the frames that change only in part can be drawn over it.
+            // window shows, so that the frames that change only in part can be drawn over it: all
+            // of it now, not left to the next frame.
             SDL_SetRenderTarget(renderer.get(), canvas.get());
             PaintWhole(frame);
-            FinishNow();
+            FinishDrawing(*renderer);
             images.FrameShown();
         } else {
             images.SkipFrame();
@@ -179,15 +179,6 @@ void Renderer::PaintWhole(const DrawList& frame) {
     SDL_RenderClear(renderer.get());
     StartPainting(frame, {});
     Paint(frame, std::nullopt);
-}
-
-// A driver may put off drawing until it is told to show something, which would leave the work to
-// the next frame.
-void Renderer::FinishNow() const {
-    constexpr SDL_Rect kOnePixel{0, 0, 1, 1};
-    Uint32 pixel = 0;
-    SDL_RenderReadPixels(renderer.get(), &kOnePixel, SDL_PIXELFORMAT_ARGB8888, &pixel,
-                         sizeof pixel);
 }
 
 void Renderer::Layout(Vec2 pictureSize) {

@@ -49,7 +49,6 @@ private:
     void Layout(Vec2 pictureSize);
     void PaintWhole(const DrawList& frame);
     void PaintOver(const DrawList& frame, const std::vector<SDL_Rect>& clips, std::size_t kept);
-    void FinishNow() const;
     void StartPainting(const DrawList& frame, const std::vector<Rect>& areas);
     void Paint(std::span<const Drawn> items, const std::optional<Rect>& only);
     std::optional<SDL_Rect> InPixels(const Rect& area) const;
@@ -74,7 +73,8 @@ private:
     // tap does, is drawn straight into the window: the screen mostly stands still again, and the
     // canvas catches up in the next frame, which shows nothing new.
     SdlPtr<SDL_Texture> canvas;
-    // Where the last frame drawn is whole: in the canvas, or only in the window until it is shown.
+    // Where the last frame drawn is whole: in the canvas, or only in the window until the canvas
+    // catches up.
     enum class Shows : std::uint8_t { kNothing, kCanvas, kWindow };
     Shows shows = Shows::kNothing;
     bool stoodStill = false;  // The last frame showed nothing new.

@@ -40,6 +40,14 @@ SdlPtr<T> Own(T* made, std::string_view failure) {
     return SdlPtr<T>(made);
 }
 
+// Returns when the graphics device has done all that it was asked to: a driver may put off drawing
+// until it is told to show something.
+inline void FinishDrawing(SDL_Renderer& renderer) {
+    constexpr SDL_Rect kOnePixel{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(&renderer, &kOnePixel, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
 // Keeps a part of SDL started, and runs `stop` when it is no longer needed.
 class SdlService {
 public:

@@ -56,10 +56,4 @@ BareImages FullWindowImage(SDL_Renderer& renderer) {
     return {renderer, {{texture, {{}, window}, kWhite}}};
 }
 
-void FinishDrawing(SDL_Renderer& renderer) {
-    constexpr SDL_Rect kOnePixel{0, 0, 1, 1};
-    Uint32 pixel = 0;
-    SDL_RenderReadPixels(&renderer, &kOnePixel, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
-}
-
 }  // namespace lexipond

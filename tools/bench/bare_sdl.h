@@ -43,7 +43,4 @@ private:
 // One of the game's backgrounds over the whole window: the least that a frame of the game draws.
 BareImages FullWindowImage(SDL_Renderer& renderer);
 
-// Returns when the graphics device has done all that it was asked to.
-void FinishDrawing(SDL_Renderer& renderer);
-
 }  // namespace lexipond

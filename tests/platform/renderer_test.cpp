@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/window.h"
@@ -33,13 +34,21 @@ struct Palette : TempFolder {
     TextureRef Image(const std::string& file, const std::array<Color, 4>& quarters,
                      int side = 16) const {
         const int half = side / 2;
+        return Painted(file, side,
+                       {{{0, 0, half, half}, quarters[0]},
+                        {{half, 0, half, half}, quarters[1]},
+                        {{0, half, half, half}, quarters[2]},
+                        {{half, half, half, half}, quarters[3]}});
+    }
+
+    // A square image, each box filled in turn, from the top left.
+    TextureRef Painted(const std::string& file, int side,
+                       const std::vector<std::pair<SDL_Rect, Color>>& fills) const {
         const auto surface =
             Own(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32), file);
-        int index = 0;
-        for (const auto& [r, g, b, a] : quarters) {
-            const SDL_Rect quarter{index % 2 * half, index / 2 * half, half, half};
-            SDL_FillRect(surface.get(), &quarter, SDL_MapRGBA(surface->format, r, g, b, a));
-            ++index;
+        for (const auto& [box, color] : fills) {
+            SDL_FillRect(surface.get(), &box,
+                         SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a));
         }
         IMG_SavePNG(surface.get(), (path / file).c_str());
         return std::make_shared<Texture>(Texture{file, {1, 1}});
@@ -238,6 +247,22 @@ TEST_P(Rendering, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
     DrawnImage faded = small;
     faded.color.a = 90;
     const DrawnImage shade{ground, whole, Color{0, 0, 0, 160}};
+    // Solid but for a rim that lets the shade through, and a clear strip down one side.
+    const auto framed = [&](const std::string& file, Color inside) {
+        return palette.Painted(
+            file, 32, {{{0, 0, 32, 32}, Color{255, 255, 255, 120}}, {{3, 3, 26, 26}, inside}});
+    };
+    const DrawnImage page{framed("page.png", kRed), Rect::Around({97.3F, 103.6F}, {121.7F, 143.1F}),
+                          kWhite};
+    DrawnImage turned = page;
+    turned.texture = framed("turned.png", kBlue);
+    DrawnImage leaning = page;
+    leaning.texture = palette.Painted(
+        "leaning.png", 16, {{{0, 0, 16, 16}, kWhite}, {{0, 0, 3, 16}, Color{0, 255, 0, 60}}});
+    const auto mirrored = [](DrawnImage image) {
+        image.mirrored = true;
+        return image;
+    };
 
     const std::vector<DrawList> frames{
         {back, small, neighbour, text, line, warped},
@@ -261,6 +286,13 @@ TEST_P(Rendering, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
          DrawnImage{ground, Rect::Around({181.5F, 178.4F}, {9, 9}), kWhite}, shade},
         {back, moved(small, {-1.5F, 2.25F}), line,
          DrawnImage{ground, Rect::Around({181.5F, 178.4F}, {9, 9}), kWhite}, shade, faded},
+        // A popup's page turned, moved and turned again: where it is solid, only what lies on
+        // and over it is painted again.
+        {back, small, text, line, shade, page},
+        {back, small, text, line, shade, turned},
+        {back, small, text, line, shade, moved(turned, {1.3F, -2.7F}), faded},
+        {back, small, text, line, shade, leaning},
+        {back, small, text, line, shade, mirrored(leaning)},
     };
     const auto pixels = [](const SDL_Surface& shot) {
         const auto* const start = static_cast<const Uint8*>(shot.pixels);

@@ -109,8 +109,36 @@ void ImageCache::StartFrame(const DrawList& frame,
             needed.emplace_back(image->texture->file);
         }
     }
+    if (!needed.empty()) {
+        LetGoOfTwins();
+    }
     ahead.SetRoom(RoomAhead());
     ahead.NextFrame(needed);
+}
+
+// A frame that must decode pictures now, as the help's first does, may need all the room there
+// is, and a twin made ahead would only be let go after it. So it goes now, and is expected again.
+// The driver gives back a texture's memory only once it has done what it was asked before.
+void ImageCache::LetGoOfTwins() {
+    bool letGo = false;
+    for (auto next = images.begin(); next != images.end();) {
+        if (!next->second.madeAhead || !next->second.twin) {
+            ++next;
+            continue;
+        }
+        const std::string file = next->first;
+        const std::weak_ptr<const Texture> user = next->second.user;
+        next = images.erase(next);
+        letGo = true;
+        ahead.Drop(file);
+        if (!user.expired()) {
+            expected.insert_or_assign(file, user);
+            ahead.Request(file);
+        }
+    }
+    if (letGo) {
+        FinishDrawing(renderer);
+    }
 }
 
 void ImageCache::SkipFrame() {
@@ -119,7 +147,7 @@ void ImageCache::SkipFrame() {
     ahead.FrameShown();
 }
 
-std::size_t ImageCache::RoomAhead() const {
+std::size_t ImageCache::BytesOnShow() const {
     std::size_t shown = 0;
     for (const auto& [file, entry] : images) {
         shown += entry.madeAhead ? 0 : entry.image.Bytes();
@@ -127,23 +155,34 @@ std::size_t ImageCache::RoomAhead() const {
     for (const Image& spare : spares) {
         shown += spare.pixels ? spare.Bytes() : 0;
     }
-    return std::max(kRoomAhead, kPictureBytes - std::min(shown, kPictureBytes));
+    return shown;
+}
+
+std::size_t ImageCache::RoomAhead() const {
+    return std::max(kRoomAhead, kPictureBytes - std::min(BytesOnShow(), kPictureBytes));
 }
 
 void ImageCache::MakeAhead(std::chrono::steady_clock::time_point deadline) {
-    // A large image the shape of one on show mostly takes its place, and is painted over it then:
-    // that costs less than the new texture that it would need now.
+    // A large image the shape of one on show mostly takes its place, and is painted over it then,
+    // which costs less than a new texture. But it is made now if its texture fits beside all that
+    // is held, its own pixels too, in as much as the pictures may hold with their room ahead at
+    // most, as a theme's next background does on a board whose help is gone: the frame that
+    // shows it then only draws it. A help page waits, as the help holds that much already.
     std::set<std::pair<int, int>> shapesOnShow;
     for (const auto& [file, entry] : images) {
         if (entry.image.IsLarge() && !entry.madeAhead) {
             shapesOnShow.emplace(entry.image.width, entry.image.height);
         }
     }
+    const std::size_t held = BytesOnShow() + ahead.HeldBytes();
     const auto worthMaking = [&](const DecodeAhead::Shape& shape) {
-        const std::chrono::duration<double> takes(secondsPerByte * shape.width * shape.height * 4);
-        return !(IsLarge(shape.width, shape.height) &&
-                 shapesOnShow.contains({shape.width, shape.height})) &&
-               std::chrono::steady_clock::now() + takes <= deadline;
+        const auto bytes = std::size_t{4} * static_cast<std::size_t>(shape.width) *
+                           static_cast<std::size_t>(shape.height);
+        const std::chrono::duration<double> takes(secondsPerByte * static_cast<double>(bytes));
+        const bool waits = IsLarge(shape.width, shape.height) &&
+                           shapesOnShow.contains({shape.width, shape.height}) &&
+                           held + bytes > kPictureBytes + kRoomAhead;
+        return !waits && std::chrono::steady_clock::now() + takes <= deadline;
     };
     for (auto next = expected.begin(); next != expected.end();) {
         const auto [file, user] = *next;
@@ -155,8 +194,10 @@ void ImageCache::MakeAhead(std::chrono::steady_clock::time_point deadline) {
             ++next;
             continue;
         }
-        images.insert_or_assign(
-            file, Entry{Upload(*decoded, "cannot load " + file), user, /*madeAhead=*/true});
+        const bool twin = IsLarge(decoded->width, decoded->height) &&
+                          shapesOnShow.contains({decoded->width, decoded->height});
+        images.insert_or_assign(file, Entry{Upload(*decoded, "cannot load " + file), user,
+                                            /*madeAhead=*/true, twin});
         next = expected.erase(next);
     }
 }

@@ -70,10 +70,15 @@ private:
         Image image;
         std::weak_ptr<const Texture> user{};  // The latest texture to show it.
         bool madeAhead = false;               // And not yet shown.
+        // Made ahead in a texture of its own, beside one of its shape on show.
+        bool twin = false;
     };
 
-    // What may be decoded ahead, beside the images on show and the spares.
+    // The images on show and the spares.
+    std::size_t BytesOnShow() const;
+    // What may be decoded ahead, beside those.
     std::size_t RoomAhead() const;
+    void LetGoOfTwins();
     Image Upload(const DecodedImage& decoded, std::string_view failure);
     SdlPtr<SDL_Texture> TakeSpare(int width, int height);
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <set>
 #include <string>
@@ -150,14 +151,11 @@ TEST_P(Rendering, APictureMadeAheadIsKeptWholeForTheFrameThatShowsIt) {
         images.FrameShown();
         images.MakeAhead(std::chrono::steady_clock::time_point::max());
     };
-    // Large, and the last two of one shape, so that one could be painted over the other. One the
-    // shape of an image on show would wait to be painted over that.
+    // Large, and the last two of one shape, so that one could be painted over the other.
     const TextureRef first = palette.Image("first.png", {kRed, kRed, kRed, kRed}, 800);
     const TextureRef next = palette.Image("next.png", {kBlue, kBlue, kBlue, kBlue}, 760);
     const TextureRef other = palette.Image("other.png", {kWhite, kWhite, kWhite, kWhite}, 760);
-    const TextureRef twin = palette.Image("twin.png", {kBlue, kBlue, kBlue, kBlue}, 800);
     show(first);
-    images.Expect(twin);  // Decoded first.
     images.Expect(next);
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!images.Holds("next.png")) {
@@ -165,11 +163,64 @@ TEST_P(Rendering, APictureMadeAheadIsKeptWholeForTheFrameThatShowsIt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         show(first);
     }
-    EXPECT_FALSE(images.Holds("twin.png")) << "it waits to be painted over the first";
     std::filesystem::remove(palette.path / "next.png");
     show(other);
     EXPECT_NO_THROW(show(next)) << "had it been let go, its file would be read again";
     EXPECT_NE(images.Get(next).pixels.get(), images.Get(other).pixels.get());
+}
+
+// A new texture costs more than painting over one, and holds the pixels twice while they go up: a
+// large picture the shape of one on show waits to be painted over that, unless all that is held
+// leaves room for it, as it does beside a board but not beside the help.
+TEST_P(Rendering, ALargePictureTheShapeOfOneOnShowIsMadeAheadOnlyWhereThereIsRoom) {
+    std::atomic<int> decoded = 0;
+    ImageCache images(*SDL_GetRenderer(&window->Handle()), assets, [&] { ++decoded; });
+    const auto show = [&](const DrawList& frame) {
+        images.TrimFor(frame);
+        images.StartFrame(frame, [](const DrawnImage&) { return true; });
+        for (const Drawn& drawn : frame) {
+            images.Get(std::get<DrawnImage>(drawn).texture);
+        }
+        images.FrameShown();
+        images.MakeAhead(std::chrono::steady_clock::time_point::max());
+    };
+    // 7.2 MiB each, so that the twin and the small one just fit in the room ahead of a screen
+    // that shows the first two, and the twin's texture does not fit beside them.
+    constexpr int kLarge = 1374;
+    const DrawnImage first{palette.Image("first.png", {kRed, kRed, kRed, kRed}, kLarge), whole,
+                           kWhite};
+    const DrawnImage second{palette.Image("second.png", {kBlue, kBlue, kBlue, kBlue}, kLarge),
+                            Rect::Around({50, 50}, {9, 9}), kWhite};
+    const TextureRef twin = palette.Image("twin.png", {kBlue, kRed, kBlue, kRed}, kLarge);
+    const TextureRef small = palette.Image("small.png", {kRed, kBlue, kRed, kBlue}, 400);
+    show({first, second});
+    decoded = 0;  // A worker may have decoded one of those two.
+    images.Expect(twin);
+    images.Expect(small);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (decoded < 2) {
+        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "they were never decoded";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        show({first, second});
+    }
+    show({first, second});
+    EXPECT_TRUE(images.Holds("small.png"));
+    EXPECT_FALSE(images.Holds("twin.png")) << "it waits to be painted over the first";
+    show({first});
+    show({first});  // Once the second's texture, kept to be painted over, is gone too.
+    EXPECT_TRUE(images.Holds("twin.png")) << "it is made ahead";
+
+    // A frame that must decode a picture first lets go of the twin, which might take the room
+    // that the picture needs, and expects it again.
+    const DrawnImage newcomer{palette.Image("newcomer.png", {kRed, kRed, kBlue, kBlue}),
+                              Rect::Around({150, 150}, {9, 9}), kWhite};
+    show({first, newcomer});
+    EXPECT_FALSE(images.Holds("twin.png"));
+    while (!images.Holds("twin.png")) {
+        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "it was not expected again";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        show({first, newcomer});
+    }
 }
 
 // A loop that waits for events draws nothing while the screen is still, and so uploads nothing

@@ -82,13 +82,7 @@ void ImageCache::TrimFor(const DrawList& frame) {
             ++next;
             continue;
         }
-        // The texture goes before its room is given back.
-        const std::string gone = file;
-        const bool madeAhead = entry.madeAhead;
-        next = images.erase(next);
-        if (madeAhead) {
-            ahead.Drop(gone);
-        }
+        next = Erase(next);
     }
     std::erase_if(expected, [this](const auto& entry) {
         if (!entry.second.expired()) {
@@ -128,9 +122,8 @@ void ImageCache::LetGoOfTwins() {
         }
         const std::string file = next->first;
         const std::weak_ptr<const Texture> user = next->second.user;
-        next = images.erase(next);
+        next = Erase(next);
         letGo = true;
-        ahead.Drop(file);
         if (!user.expired()) {
             expected.insert_or_assign(file, user);
             ahead.Request(file);
@@ -139,6 +132,17 @@ void ImageCache::LetGoOfTwins() {
     if (letGo) {
         FinishDrawing(renderer);
     }
+}
+
+// The texture goes before its room ahead, if it has one, is given back.
+ImageCache::Entries::iterator ImageCache::Erase(Entries::iterator entry) {
+    const std::string file = entry->first;
+    const bool madeAhead = entry->second.madeAhead;
+    const auto next = images.erase(entry);
+    if (madeAhead) {
+        ahead.Drop(file);
+    }
+    return next;
 }
 
 void ImageCache::SkipFrame() {
@@ -164,24 +168,25 @@ std::size_t ImageCache::RoomAhead() const {
 
 void ImageCache::MakeAhead(std::chrono::steady_clock::time_point deadline) {
     // A large image the shape of one on show mostly takes its place, and is painted over it then,
-    // which costs less than a new texture. But it is made now if its texture fits beside all that
-    // is held, its own pixels too, in as much as the pictures may hold with their room ahead at
-    // most, as a theme's next background does on a board whose help is gone: the frame that
-    // shows it then only draws it. A help page waits, as the help holds that much already.
+    // which costs less than a new texture. It is made now only if that texture fits beside all
+    // that is held, its own pixels too, within what the pictures and their room ahead may hold:
+    // a theme's next background on a board whose help is closed does, a help page does not.
     std::set<std::pair<int, int>> shapesOnShow;
     for (const auto& [file, entry] : images) {
         if (entry.image.IsLarge() && !entry.madeAhead) {
             shapesOnShow.emplace(entry.image.width, entry.image.height);
         }
     }
+    const auto isTwin = [&](int width, int height) {
+        return IsLarge(width, height) && shapesOnShow.contains({width, height});
+    };
     const std::size_t held = BytesOnShow() + ahead.HeldBytes();
     const auto worthMaking = [&](const DecodeAhead::Shape& shape) {
         const auto bytes = std::size_t{4} * static_cast<std::size_t>(shape.width) *
                            static_cast<std::size_t>(shape.height);
         const std::chrono::duration<double> takes(secondsPerByte * static_cast<double>(bytes));
-        const bool waits = IsLarge(shape.width, shape.height) &&
-                           shapesOnShow.contains({shape.width, shape.height}) &&
-                           held + bytes > kPictureBytes + kRoomAhead;
+        const bool waits =
+            isTwin(shape.width, shape.height) && held + bytes > kPictureBytes + kRoomAhead;
         return !waits && std::chrono::steady_clock::now() + takes <= deadline;
     };
     for (auto next = expected.begin(); next != expected.end();) {
@@ -194,10 +199,9 @@ void ImageCache::MakeAhead(std::chrono::steady_clock::time_point deadline) {
             ++next;
             continue;
         }
-        const bool twin = IsLarge(decoded->width, decoded->height) &&
-                          shapesOnShow.contains({decoded->width, decoded->height});
-        images.insert_or_assign(file, Entry{Upload(*decoded, "cannot load " + file), user,
-                                            /*madeAhead=*/true, twin});
+        images.insert_or_assign(file,
+                                Entry{Upload(*decoded, "cannot load " + file), user,
+                                      /*madeAhead=*/true, isTwin(decoded->width, decoded->height)});
         next = expected.erase(next);
     }
 }

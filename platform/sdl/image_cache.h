@@ -74,6 +74,9 @@ private:
         bool twin = false;
     };
 
+    using Entries = std::map<std::string, Entry, std::less<>>;
+    Entries::iterator Erase(Entries::iterator entry);
+
     // The images on show and the spares.
     std::size_t BytesOnShow() const;
     // What may be decoded ahead, beside those.
@@ -83,7 +86,7 @@ private:
     SdlPtr<SDL_Texture> TakeSpare(int width, int height);
 
     SDL_Renderer& renderer;
-    std::map<std::string, Entry, std::less<>> images;
+    Entries images;
     std::map<std::string, std::weak_ptr<const Texture>, std::less<>> expected;
 
     // How long an upload into a new texture takes, by the byte, as last measured.

@@ -75,7 +75,7 @@ void DecodeAhead::Drop(std::string_view file) {
     }
 }
 
-DecodeAhead::Taken DecodeAhead::Take(std::string_view file) {
+DecodeAhead::Taken DecodeAhead::Take(std::string_view file, const Meanwhile& meanwhile) {
     std::unique_lock lock(mutex);
     const auto found = jobs.find(file);
     if (found == jobs.end() || found->second->stage == Job::Stage::kWaiting ||
@@ -98,7 +98,22 @@ DecodeAhead::Taken DecodeAhead::Take(std::string_view file) {
     const std::shared_ptr<Job> job = found->second;
     job->urgent = true;
     changed.notify_all();
-    changed.wait(lock, [&] { return job->stage == Job::Stage::kDone; });
+    while (true) {
+        Job* other = nullptr;
+        changed.wait(lock, [&] {
+            other = meanwhile ? NeededAndReady() : nullptr;
+            return job->stage == Job::Stage::kDone || other != nullptr;
+        });
+        if (job->stage == Job::Stage::kDone) {
+            break;
+        }
+        const std::string otherFile = other->file;
+        Taken pixels(std::move(other->image), this, std::exchange(other->bytes, 0));
+        Forget(*other);
+        lock.unlock();
+        meanwhile(otherFile, std::move(pixels));
+        lock.lock();
+    }
     Taken taken(std::move(job->image), this, std::exchange(job->bytes, 0));
     const std::exception_ptr failure = job->failure;
     Forget(*job);
@@ -107,6 +122,16 @@ DecodeAhead::Taken DecodeAhead::Take(std::string_view file) {
         std::rethrow_exception(failure);
     }
     return taken;
+}
+
+// Under the lock. One that the frame being drawn needs, decoded and not failed.
+DecodeAhead::Job* DecodeAhead::NeededAndReady() const {
+    for (const auto& [file, job] : jobs) {
+        if (job->needed && job->stage == Job::Stage::kDone && !job->failure) {
+            return job.get();
+        }
+    }
+    return nullptr;
 }
 
 // Under the lock. A guess that is decoded, and not failed.

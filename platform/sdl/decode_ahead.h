@@ -92,7 +92,10 @@ public:
     // The pixels: those decoded ahead, or waited for if a worker is on them, or else decoded here
     // and now, in the room that the workers use. A missing or corrupt file throws
     // std::runtime_error naming it, here and not on the worker.
-    Taken Take(std::string_view file);
+    // While it waits, the other pixels that the frame needs and that are decoded are handed to
+    // `meanwhile`, so that the frame uploads them instead of only waiting.
+    using Meanwhile = std::function<void(const std::string& file, Taken pixels)>;
+    Taken Take(std::string_view file, const Meanwhile& meanwhile = {});
 
     struct Shape {
         int width = 0;
@@ -137,6 +140,7 @@ private:
 
     std::shared_ptr<Job> Queue(std::string_view file);
     Job* ReadyJob(std::string_view file) const;
+    Job* NeededAndReady() const;
     void Work(const std::stop_token& stop);
     bool MakeRoom(std::unique_lock<std::mutex>& lock, const std::stop_token& stop, Job& job,
                   std::size_t bytes);

@@ -38,7 +38,12 @@ const ImageCache::Image& ImageCache::Get(const TextureRef& texture) {
     auto found = images.find(texture->file);
     if (found == images.end()) {
         expected.erase(texture->file);
-        const DecodeAhead::Taken decoded = ahead.Take(texture->file);
+        // What else this frame needs is uploaded while it waits.
+        const DecodeAhead::Taken decoded =
+            ahead.Take(texture->file, [this](const std::string& file, DecodeAhead::Taken pixels) {
+                expected.erase(file);
+                images.try_emplace(file, Entry{Upload(*pixels, "cannot load " + file)});
+            });
         found =
             images.emplace(texture->file, Entry{Upload(*decoded, "cannot load " + texture->file)})
                 .first;

@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <optional>
+#include <random>
 #include <span>
 #include <thread>
 
@@ -25,6 +26,18 @@ struct Pictures : TempFolder {
         const auto surface =
             Own(SDL_CreateRGBSurfaceWithFormat(0, side, side, 24, SDL_PIXELFORMAT_RGB24), file);
         SDL_FillRect(surface.get(), nullptr, SDL_MapRGB(surface->format, red, 0, 0));
+        IMG_SavePNG(surface.get(), (path / file).c_str());
+    }
+
+    // Slow to decode: noise packs into nothing smaller.
+    void SaveNoise(const std::string& file, int side) const {
+        const auto surface =
+            Own(SDL_CreateRGBSurfaceWithFormat(0, side, side, 24, SDL_PIXELFORMAT_RGB24), file);
+        std::minstd_rand random(1);
+        auto* const bytes = static_cast<Uint8*>(surface->pixels);
+        for (int at = 0; at < surface->pitch * side; ++at) {
+            bytes[at] = static_cast<Uint8>(random());
+        }
         IMG_SavePNG(surface.get(), (path / file).c_str());
     }
 
@@ -249,6 +262,38 @@ TEST_F(DecodingAhead, AnImageTakenAheadKeepsItsRoomUntilItIsDroppedOrAskedBack) 
 
     // Dropped, it is decoded again for the frame that shows it after all.
     EXPECT_EQ(ahead.Take("early.png")->width, kSide);
+}
+
+TEST_F(DecodingAhead, AFrameThatWaitsForAWorkerTakesWhatElseItNeedsMeanwhile) {
+    constexpr int kSlowSide = 2048;
+    constexpr std::size_t kSlowBytes = std::size_t{kSlowSide} * kSlowSide * 4;
+    pictures.SaveNoise("slow.png", kSlowSide);
+    pictures.Save("quick.png", 8, 50);
+    pictures.Save("broken.png", 8, 0);
+    pictures.Write("broken.png", pictures.Read("broken.png").substr(0, 40));
+    DecodeAhead ahead(assets, kSlowBytes + kImageBytes, 2);
+    ahead.Request("slow.png");
+    Frame(ahead);
+    WaitFor([&] { return ahead.HeldBytes() == kSlowBytes; });
+    const std::array<std::string_view, 3> needed{"slow.png", "quick.png", "broken.png"};
+    ahead.NextFrame(needed);
+    WaitFor([&] { return ahead.Ready("quick.png").has_value(); });
+    ASSERT_FALSE(ahead.Ready("slow.png")) << "the slow picture should still be decoding";
+
+    std::vector<std::string> handed;
+    {
+        const DecodeAhead::Taken slow =
+            ahead.Take("slow.png", [&](const std::string& file, const DecodeAhead::Taken& pixels) {
+                handed.push_back(file);
+                EXPECT_EQ(pixels->pixels[0], 50);
+                EXPECT_FALSE(ahead.Ready("quick.png")) << "it is taken once";
+            });
+        EXPECT_EQ(slow->width, kSlowSide);
+    }
+    EXPECT_EQ(handed, std::vector<std::string>{"quick.png"}) << "a fault waits for its own frame";
+    EXPECT_THAT([&] { ahead.Take("broken.png"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("broken.png")));
+    EXPECT_EQ(ahead.HeldBytes(), 0U);
 }
 
 TEST_F(DecodingAhead, AFaultReachesOnlyTheFrameThatTakesTheImage) {

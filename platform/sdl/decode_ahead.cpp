@@ -108,19 +108,24 @@ DecodeAhead::Taken DecodeAhead::Take(std::string_view file, const Meanwhile& mea
             break;
         }
         const std::string otherFile = other->file;
-        Taken pixels(std::move(other->image), this, std::exchange(other->bytes, 0));
-        Forget(*other);
+        Taken pixels = HandOver(*other);
         lock.unlock();
         meanwhile(otherFile, std::move(pixels));
         lock.lock();
     }
-    Taken taken(std::move(job->image), this, std::exchange(job->bytes, 0));
     const std::exception_ptr failure = job->failure;
-    Forget(*job);
+    Taken taken = HandOver(*job);
     lock.unlock();
     if (failure) {
         std::rethrow_exception(failure);
     }
+    return taken;
+}
+
+// Under the lock. A decoded job's pixels, which keep its room, and the job is forgotten.
+DecodeAhead::Taken DecodeAhead::HandOver(Job& job) {
+    Taken taken(std::move(job.image), this, std::exchange(job.bytes, 0));
+    Forget(job);
     return taken;
 }
 

@@ -141,6 +141,7 @@ private:
     std::shared_ptr<Job> Queue(std::string_view file);
     Job* ReadyJob(std::string_view file) const;
     Job* NeededAndReady() const;
+    Taken HandOver(Job& job);
     void Work(const std::stop_token& stop);
     bool MakeRoom(std::unique_lock<std::mutex>& lock, const std::stop_token& stop, Job& job,
                   std::size_t bytes);

@@ -37,16 +37,11 @@ ImageCache::ImageCache(SDL_Renderer& renderer, const AssetFiles& assets,
 const ImageCache::Image& ImageCache::Get(const TextureRef& texture) {
     auto found = images.find(texture->file);
     if (found == images.end()) {
-        expected.erase(texture->file);
         // What else this frame needs is uploaded while it waits.
-        const DecodeAhead::Taken decoded =
-            ahead.Take(texture->file, [this](const std::string& file, DecodeAhead::Taken pixels) {
-                expected.erase(file);
-                images.try_emplace(file, Entry{Upload(*pixels, "cannot load " + file)});
-            });
-        found =
-            images.emplace(texture->file, Entry{Upload(*decoded, "cannot load " + texture->file)})
-                .first;
+        const DecodeAhead::Taken decoded = ahead.Take(
+            texture->file,
+            [this](const std::string& file, DecodeAhead::Taken pixels) { Hold(file, *pixels); });
+        found = Hold(texture->file, *decoded);
     }
     found->second.user = texture;
     return found->second.image;
@@ -137,6 +132,13 @@ void ImageCache::LetGoOfTwins() {
     if (letGo) {
         FinishDrawing(renderer);
     }
+}
+
+// Pixels that the frame being drawn shows, uploaded.
+ImageCache::Entries::iterator ImageCache::Hold(const std::string& file,
+                                               const DecodedImage& pixels) {
+    expected.erase(file);
+    return images.try_emplace(file, Entry{Upload(pixels, "cannot load " + file)}).first;
 }
 
 // The texture goes before its room ahead, if it has one, is given back.

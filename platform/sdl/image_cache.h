@@ -75,6 +75,7 @@ private:
     };
 
     using Entries = std::map<std::string, Entry, std::less<>>;
+    Entries::iterator Hold(const std::string& file, const DecodedImage& pixels);
     Entries::iterator Erase(Entries::iterator entry);
 
     // The images on show and the spares.

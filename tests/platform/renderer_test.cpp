@@ -70,6 +70,17 @@ protected:
 
     void Draw(const DrawList& frame) { shot = window->Capture(frame); }
 
+    // The frame through the cache alone, as a window with time to spare draws it.
+    static void Show(ImageCache& images, const DrawList& frame) {
+        images.TrimFor(frame);
+        images.StartFrame(frame, [](const DrawnImage&) { return true; });
+        for (const Drawn& drawn : frame) {
+            images.Get(std::get<DrawnImage>(drawn).texture);
+        }
+        images.FrameShown();
+        images.MakeAhead(std::chrono::steady_clock::time_point::max());
+    }
+
     // From the bottom left.
     Color Pixel(int x, int y) const {
         const auto* pixel = static_cast<const Uint8*>(shot->pixels) +
@@ -144,12 +155,7 @@ TEST_P(Rendering, NothingOfALargeImageShowsInTheOneThatFollows) {
 TEST_P(Rendering, APictureMadeAheadIsKeptWholeForTheFrameThatShowsIt) {
     ImageCache images(*SDL_GetRenderer(&window->Handle()), assets);
     const auto show = [&](const TextureRef& texture) {
-        const DrawList frame{DrawnImage{texture, whole, kWhite}};
-        images.TrimFor(frame);
-        images.StartFrame(frame, [](const DrawnImage&) { return true; });
-        images.Get(texture);
-        images.FrameShown();
-        images.MakeAhead(std::chrono::steady_clock::time_point::max());
+        Show(images, {DrawnImage{texture, whole, kWhite}});
     };
     // Large, and the last two of one shape, so that one could be painted over the other.
     const TextureRef first = palette.Image("first.png", {kRed, kRed, kRed, kRed}, 800);
@@ -175,15 +181,7 @@ TEST_P(Rendering, APictureMadeAheadIsKeptWholeForTheFrameThatShowsIt) {
 TEST_P(Rendering, ALargePictureTheShapeOfOneOnShowIsMadeAheadOnlyWhereThereIsRoom) {
     std::atomic<int> decoded = 0;
     ImageCache images(*SDL_GetRenderer(&window->Handle()), assets, [&] { ++decoded; });
-    const auto show = [&](const DrawList& frame) {
-        images.TrimFor(frame);
-        images.StartFrame(frame, [](const DrawnImage&) { return true; });
-        for (const Drawn& drawn : frame) {
-            images.Get(std::get<DrawnImage>(drawn).texture);
-        }
-        images.FrameShown();
-        images.MakeAhead(std::chrono::steady_clock::time_point::max());
-    };
+    const auto show = [&](const DrawList& frame) { Show(images, frame); };
     // 7.2 MiB each, so that the twin and the small one just fit in the room ahead of a screen
     // that shows the first two, and the twin's texture does not fit beside them.
     constexpr int kLarge = 1374;

@@ -87,17 +87,11 @@ bool Renderer::Draw(const DrawList& frame, Vec2 pictureSize, std::optional<DrawL
         std::exchange(stoodStill, false) && (!last || last->size() == frame.size());
     // What must be drawn again, in the viewport's pixels, if not everything.
     std::vector<SDL_Rect> clips;
-    // Where the frame only lays items over the last one, as a popup's shade does, the canvas keeps
-    // all that it shows, and only those items are painted over it.
-    std::size_t kept = 0;
     if (knowsLast) {
         for (const Rect& changed : ChangedAreas(*last, frame)) {
             if (const std::optional<SDL_Rect> clip = InPixels(changed)) {
                 clips.push_back(*clip);
             }
-        }
-        if (frame.size() > last->size() && std::equal(last->begin(), last->end(), frame.begin())) {
-            kept = last->size();
         }
     }
     // Before anything is let go, or decoded: only the new frame keeps its images.
@@ -144,24 +138,14 @@ bool Renderer::Draw(const DrawList& frame, Vec2 pictureSize, std::optional<DrawL
     if (changesAll || drawsWhole || before != Shows::kCanvas) {
         PaintWhole(frame);
     } else {
-        PaintOver(frame, clips, kept);
+        PaintOver(frame, clips);
     }
     shows = Shows::kCanvas;
     return true;
 }
 
 // Where the frame differs from the last one, which the canvas holds.
-void Renderer::PaintOver(const DrawList& frame, const std::vector<SDL_Rect>& clips,
-                         std::size_t kept) {
-    if (kept > 0) {
-        const auto added = std::span(frame).subspan(kept);
-        std::vector<Rect> areas;
-        std::ranges::transform(added, std::back_inserter(areas),
-                               [](const Drawn& item) { return Bounds(item); });
-        StartPainting(frame, areas);
-        Paint(added, std::nullopt);
-        return;
-    }
+void Renderer::PaintOver(const DrawList& frame, const std::vector<SDL_Rect>& clips) {
     // All that touches a pixel of a clip, which reaches a little past the change.
     std::vector<Rect> areas;
     std::ranges::transform(clips, std::back_inserter(areas),

@@ -48,7 +48,7 @@ public:
 private:
     void Layout(Vec2 pictureSize);
     void PaintWhole(const DrawList& frame);
-    void PaintOver(const DrawList& frame, const std::vector<SDL_Rect>& clips, std::size_t kept);
+    void PaintOver(const DrawList& frame, const std::vector<SDL_Rect>& clips);
     void PaintIn(const DrawList& frame, const SDL_Rect& clip, std::size_t from);
     // An image that paints every pixel of a part of a clip, and needs nothing beneath it there.
     struct Cover {

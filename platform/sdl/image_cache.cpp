@@ -233,7 +233,7 @@ ImageCache::Image ImageCache::Upload(const DecodedImage& decoded, std::string_vi
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
             static_cast<double>(decoded.Bytes());
     }
-    return {std::move(pixels), decoded.width, decoded.height, decoded.opaque, decoded.solid};
+    return {std::move(pixels), decoded.width, decoded.height, decoded.opaque};
 }
 
 SdlPtr<SDL_Texture> ImageCache::TakeSpare(int width, int height) {

@@ -26,7 +26,6 @@ public:
         int width = 0;
         int height = 0;
         bool opaque = false;
-        SDL_Rect solid{};  // In its pixels: see DecodedImage.
 
         std::size_t Bytes() const {
             return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;

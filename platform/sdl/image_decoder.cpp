@@ -59,63 +59,11 @@ void BleedIntoClearPixels(DecodedImage& image) {
     }
 }
 
-// From the centre row up or down, a row at a time, while the box grows: each row narrows it to the
-// run of opaque pixels through the centre column. A picture's rounded corners cost it a few rows.
-SDL_Rect SolidBox(const DecodedImage& image) {
-    if (image.opaque) {
-        return {0, 0, image.width, image.height};
-    }
-    if (image.width == 0 || image.height == 0) {
-        return {};
-    }
-    const int centre = image.width / 2;
-    // The row grown into the box, which it narrows.
-    const auto grown = [&](const SDL_Rect& box, int y) {
-        const auto* const row =
-            reinterpret_cast<const Rgba*>(image.pixels.data() + std::ptrdiff_t{image.Pitch()} * y);
-        const int top = std::min(box.y, y);
-        const int rows = box.h + 1;
-        if (row[centre].a != SDL_ALPHA_OPAQUE) {
-            return SDL_Rect{centre, top, 0, rows};
-        }
-        int left = centre;
-        while (left > box.x && row[left - 1].a == SDL_ALPHA_OPAQUE) {
-            --left;
-        }
-        int right = centre + 1;
-        while (right < box.x + box.w && row[right].a == SDL_ALPHA_OPAQUE) {
-            ++right;
-        }
-        return SDL_Rect{left, top, right - left, rows};
-    };
-    const auto area = [](const SDL_Rect& box) { return box.w * box.h; };
-    SDL_Rect box = grown({0, image.height / 2, image.width, 0}, image.height / 2);
-    if (box.w == 0) {
-        return {};
-    }
-    while (true) {
-        SDL_Rect best = box;
-        if (box.y > 0) {
-            best = grown(box, box.y - 1);
-        }
-        if (box.y + box.h < image.height) {
-            if (const SDL_Rect below = grown(box, box.y + box.h); area(below) > area(best)) {
-                best = below;
-            }
-        }
-        if (area(best) <= area(box)) {
-            return box;
-        }
-        box = best;
-    }
-}
-
 // What every decoding ends with.
 void Finish(DecodedImage& image) {
     if (!image.opaque) {
         BleedIntoClearPixels(image);
     }
-    image.solid = SolidBox(image);
 }
 
 // The JPEG decoder fills what is missing of a file with grey, and reports success.

@@ -22,9 +22,6 @@ struct DecodedImage {
     int height = 0;
     bool opaque = false;
     std::vector<std::uint8_t> pixels{};
-    // A box of wholly opaque pixels around the centre, as large as growing it a row at a time
-    // finds it, or empty: what is drawn under it is hidden. All of an opaque image.
-    SDL_Rect solid{};
 
     int Pitch() const { return width * 4; }
     std::size_t Bytes() const {

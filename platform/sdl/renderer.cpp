@@ -17,23 +17,6 @@ constexpr int kBestDriver = -1;
 
 int Round(float value) { return static_cast<int>(std::lround(value)); }
 
-// `outer` less `inner`, which lies within it: the bands above and below, and the sides between.
-std::vector<SDL_Rect> Around(const SDL_Rect& outer, const SDL_Rect& inner) {
-    std::vector<SDL_Rect> rest;
-    const auto add = [&](int x, int y, int width, int height) {
-        if (width > 0 && height > 0) {
-            rest.push_back({x, y, width, height});
-        }
-    };
-    const int innerBottom = inner.y + inner.h;
-    const int innerRight = inner.x + inner.w;
-    add(outer.x, outer.y, outer.w, inner.y - outer.y);
-    add(outer.x, innerBottom, outer.w, outer.y + outer.h - innerBottom);
-    add(outer.x, inner.y, inner.x - outer.x, inner.h);
-    add(innerRight, inner.y, outer.x + outer.w - innerRight, inner.h);
-    return rest;
-}
-
 void Tint(SDL_Texture* texture, Color color) {
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
@@ -152,77 +135,16 @@ void Renderer::PaintOver(const DrawList& frame, const std::vector<SDL_Rect>& cli
                            [this](const SDL_Rect& clip) { return InPicture(clip); });
     StartPainting(frame, areas);
     for (const SDL_Rect& clip : clips) {
-        const std::optional<Cover> cover = FindCover(frame, clip);
-        if (!cover) {
-            PaintIn(frame, clip, 0);
-            continue;
-        }
-        // A help page turning repaints only the page, not the board and the shade beneath it.
-        PaintIn(frame, cover->pixels, cover->from);
-        for (const SDL_Rect& rest : Around(clip, cover->pixels)) {
-            PaintIn(frame, rest, 0);
-        }
+        PaintIn(frame, clip);
     }
     SDL_RenderSetClipRect(renderer.get(), nullptr);
 }
 
-// The items from `from` on that touch the clip, over black if nothing lies beneath them.
-void Renderer::PaintIn(const DrawList& frame, const SDL_Rect& clip, std::size_t from) {
+// The items that touch the clip, over black.
+void Renderer::PaintIn(const DrawList& frame, const SDL_Rect& clip) {
     SDL_RenderSetClipRect(renderer.get(), &clip);
-    if (from == 0) {
-        SDL_RenderFillRect(renderer.get(), nullptr);
-    }
-    Paint(std::span(frame).subspan(from), InPicture(clip));
-}
-
-// The topmost image whose solid box hides at least half of the clip: where less is hidden,
-// painting around it costs more than is saved. Nothing lies beneath the first item.
-std::optional<Renderer::Cover> Renderer::FindCover(const DrawList& frame, const SDL_Rect& clip) {
-    const Rect area = InPicture(clip);
-    for (std::size_t index = frame.size(); index-- > 1;) {
-        const auto* const image = std::get_if<DrawnImage>(&frame[index]);
-        if (image == nullptr || !Sees(*image) || !Bounds(*image).Intersects(area)) {
-            continue;
-        }
-        SDL_Rect hidden{};
-        if (const std::optional<SDL_Rect> solid = SolidPixels(*image, images.Get(image->texture));
-            solid && SDL_IntersectRect(&*solid, &clip, &hidden) == SDL_TRUE &&
-            2 * hidden.w * hidden.h >= clip.w * clip.h) {
-            return Cover{.from = index, .pixels = hidden};
-        }
-    }
-    return std::nullopt;
-}
-
-// The whole pixels of the viewport that the image paints from its solid box alone, as it is
-// drawn: a texel in from the box's sides, as smoothing mixes each pixel from the texels around it.
-std::optional<SDL_Rect> Renderer::SolidPixels(const DrawnImage& image,
-                                              const ImageCache::Image& cached) const {
-    const SDL_Rect& solid = cached.solid;
-    if (image.warp || image.color.a != SDL_ALPHA_OPAQUE || solid.w <= 2 || solid.h <= 2) {
-        return std::nullopt;
-    }
-    int left = solid.x + 1;
-    int right = solid.x + solid.w - 1;
-    if (image.mirrored) {
-        const int mirroredLeft = cached.width - right;
-        right = cached.width - left;
-        left = mirroredLeft;
-    }
-    const SDL_FRect target = Target(image);
-    const float across = target.w / static_cast<float>(cached.width);
-    const float down = target.h / static_cast<float>(cached.height);
-    const auto inward = [](float from, float to) {
-        return std::pair{static_cast<int>(std::ceil(from)), static_cast<int>(std::floor(to))};
-    };
-    const auto [x0, x1] = inward(target.x + static_cast<float>(left) * across,
-                                 target.x + static_cast<float>(right) * across);
-    const auto [y0, y1] = inward(target.y + static_cast<float>(solid.y + 1) * down,
-                                 target.y + static_cast<float>(solid.y + solid.h - 1) * down);
-    if (x1 <= x0 || y1 <= y0) {
-        return std::nullopt;
-    }
-    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderFillRect(renderer.get(), nullptr);
+    Paint(frame, InPicture(clip));
 }
 
 void Renderer::Present() {

@@ -49,15 +49,7 @@ private:
     void Layout(Vec2 pictureSize);
     void PaintWhole(const DrawList& frame);
     void PaintOver(const DrawList& frame, const std::vector<SDL_Rect>& clips);
-    void PaintIn(const DrawList& frame, const SDL_Rect& clip, std::size_t from);
-    // An image that paints every pixel of a part of a clip, and needs nothing beneath it there.
-    struct Cover {
-        std::size_t from;  // Its place in the frame.
-        SDL_Rect pixels;
-    };
-    std::optional<Cover> FindCover(const DrawList& frame, const SDL_Rect& clip);
-    std::optional<SDL_Rect> SolidPixels(const DrawnImage& image,
-                                        const ImageCache::Image& cached) const;
+    void PaintIn(const DrawList& frame, const SDL_Rect& clip);
     SDL_FRect Target(const DrawnImage& image) const;
     Rect InPicture(const SDL_Rect& pixels) const;
     void StartPainting(const DrawList& frame, const std::vector<Rect>& areas);

@@ -165,50 +165,6 @@ TEST_F(DecodingAPng, GivesEachRowItsPixelsHoweverItIsFilteredAndStopsWhenAsked) 
     }
 }
 
-// What is drawn under the solid box is hidden, so no pixel in it may let anything through.
-TEST_F(DecodingAPng, FindsTheSolidBoxAroundTheCentre) {
-    struct Case {
-        const char* what;
-        std::vector<SDL_Rect> clear;  // Of otherwise opaque pixels.
-        SDL_Rect solid;
-    };
-    for (const auto& [what, clear, solid] : std::vector<Case>{
-             {"all opaque", {}, {0, 0, kWidth, kHeight}},
-             {"a rim",
-              {{0, 0, kWidth, 1},
-               {0, 0, 1, kHeight},
-               {0, kHeight - 1, kWidth, 1},
-               {kWidth - 1, 0, 1, kHeight}},
-              {1, 1, kWidth - 2, kHeight - 2}},
-             // Rows that narrow it a little add more than they cost, and one that narrows it
-             // more does not.
-             {"rounded corners",
-              {{0, 0, 2, 2}, {kWidth - 2, kHeight - 2, 2, 2}, {0, 0, 1, 3}},
-              {2, 0, kWidth - 2, kHeight - 2}},
-             {"a clear strip", {{0, 0, 3, kHeight}}, {3, 0, kWidth - 3, kHeight}},
-             {"a hole above the centre", {{4, 3, 1, 1}}, {0, 4, kWidth, kHeight - 4}},
-             {"a clear centre", {{kWidth / 2, kHeight / 2, 1, 1}}, {}},
-         }) {
-        for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) {
-            pixels[alpha] = 255;
-        }
-        for (const SDL_Rect& box : clear) {
-            for (int y = box.y; y < box.y + box.h; ++y) {
-                for (int x = box.x; x < box.x + box.w; ++x) {
-                    // Nearly opaque is not solid.
-                    pixels[static_cast<std::size_t>(y * kWidth + x) * 4 + 3] = x % 2 == 0 ? 0 : 254;
-                }
-            }
-        }
-        folder.Write("picture.png", Png(pixels, {}));
-        const SDL_Rect found = EncodedImage(assets, "picture.png").Decode().solid;
-        EXPECT_TRUE(SDL_RectEquals(&found, &solid))
-            << what << ": " << found.x << "," << found.y << " " << found.w << "x" << found.h;
-    }
-    folder.Write("picture.png", Png(pixels, {.channels = 3}));
-    EXPECT_EQ(EncodedImage(assets, "picture.png").Decode().solid.w, kWidth) << "no alpha";
-}
-
 TEST_F(DecodingAPng, ADamagedChunkOrRowFailsNamingTheFile) {
     const std::string whole = Png(pixels, {});
     std::string badChecksum = whole;

@@ -42,9 +42,8 @@ bool GameLoop::RunFrame() {
 
 void GameLoop::TakeEvents() {
     SDL_Event event;
-    // An idle screen sleeps until there is input, once all that it shows is drawn.
-    const bool drawn = director.FramesStopped() || window.Settled();
-    if (director.IsIdle() && drawn && SDL_WaitEvent(&event) != 0) {
+    // An idle screen sleeps until there is input.
+    if (director.IsIdle() && SDL_WaitEvent(&event) != 0) {
         Handle(event);
     }
     const auto millisecondsLeft = [this] {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <variant>
 
-#include "platform/sdl/changed_area.h"
+#include "platform/sdl/damage_rects.h"
 
 namespace lexipond {
 namespace {
@@ -62,39 +62,18 @@ Renderer::Renderer(SDL_Window& window, const AssetFiles& assets)
 
 bool Renderer::Draw(const DrawList& frame, Vec2 pictureSize, std::optional<DrawList> last) {
     Layout(pictureSize);
-    const Shows before = std::exchange(shows, Shows::kNothing);
-    const bool knowsLast = before != Shows::kNothing && CanvasFits() && last;
-    // A screen that stood still, and whose items stay, as a theme tap changes only their pictures,
-    // mostly stands still again. A new screen mostly moves at first.
-    const bool staysStill =
-        std::exchange(stoodStill, false) && (!last || last->size() == frame.size());
-    // What must be drawn again, in the viewport's pixels, if not everything.
-    std::vector<SDL_Rect> clips;
-    if (knowsLast) {
-        for (const Rect& changed : ChangedAreas(*last, frame)) {
-            if (const std::optional<SDL_Rect> clip = InPixels(changed)) {
-                clips.push_back(*clip);
-            }
-        }
+    // Only a back buffer that holds the last frame may be repainted in part.
+    std::optional<std::vector<SDL_Rect>> damage;
+    if (std::exchange(holdsLast, false) && CanvasFits() && last) {
+        damage = DamageInPixels(*last, frame, toPixels, viewport);
     }
     // Before anything is let go, or decoded: only the new frame keeps its images.
     last.reset();
     images.TrimFor(frame);
     TrimTexts(frame);
-    if (knowsLast && clips.empty()) {
-        if (before == Shows::kWindow) {
-            // Nothing new to show, which leaves the time to bring the canvas up to what the
-            // window shows, so that the frames that change only in part can be drawn over it: all
-            // of it now, not left to the next frame.
-            SDL_SetRenderTarget(renderer.get(), canvas.get());
-            PaintWhole(frame);
-            FinishDrawing(*renderer);
-            images.FrameShown();
-        } else {
-            images.SkipFrame();
-        }
-        shows = Shows::kCanvas;
-        stoodStill = true;
+    if (damage && damage->empty()) {
+        images.SkipFrame();
+        holdsLast = true;
         return false;
     }
     if (!CanvasFits()) {
@@ -103,56 +82,39 @@ bool Renderer::Draw(const DrawList& frame, Vec2 pictureSize, std::optional<DrawL
                                        SDL_TEXTUREACCESS_TARGET, OutputSize().x, OutputSize().y),
                      "cannot draw in the window");
         SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
-        // It is copied pixel for pixel, which needs no smoothing.
+        // It is copied pixel for pixel, which needs no filtering.
         SDL_SetTextureScaleMode(canvas.get(), SDL_ScaleModeNearest);
     }
-    const bool changesAll = !knowsLast || std::ranges::any_of(clips, [this](const SDL_Rect& clip) {
-        return clip.w == viewport.w && clip.h == viewport.h;
-    });
-    if (changesAll && !drawsWhole && staysStill) {
-        // Straight into the window, which saves copying the canvas there. The canvas catches up
-        // in the next frame, or is drawn whole with it if that frame changes too.
-        SDL_SetRenderTarget(renderer.get(), nullptr);
-        PaintWhole(frame);
-        shows = Shows::kWindow;
-        return true;
-    }
     SDL_SetRenderTarget(renderer.get(), canvas.get());
-    if (changesAll || drawsWhole || before != Shows::kCanvas) {
-        PaintWhole(frame);
+    if (damage && !drawsWhole) {
+        PaintOver(frame, *damage);
     } else {
-        PaintOver(frame, clips);
+        PaintWhole(frame);
     }
-    shows = Shows::kCanvas;
+    holdsLast = true;
     return true;
 }
 
-// Where the frame differs from the last one, which the canvas holds.
+// Only the damage rectangles, over the last frame, which the back buffer holds.
 void Renderer::PaintOver(const DrawList& frame, const std::vector<SDL_Rect>& clips) {
     // All that touches a pixel of a clip, which reaches a little past the change.
     std::vector<Rect> areas;
     std::ranges::transform(clips, std::back_inserter(areas),
                            [this](const SDL_Rect& clip) { return InPicture(clip); });
     StartPainting(frame, areas);
+    // Each from black up, with only the items that touch it.
     for (const SDL_Rect& clip : clips) {
-        PaintIn(frame, clip);
+        SDL_RenderSetClipRect(renderer.get(), &clip);
+        SDL_RenderFillRect(renderer.get(), nullptr);
+        Paint(frame, InPicture(clip));
     }
     SDL_RenderSetClipRect(renderer.get(), nullptr);
 }
 
-// The items that touch the clip, over black.
-void Renderer::PaintIn(const DrawList& frame, const SDL_Rect& clip) {
-    SDL_RenderSetClipRect(renderer.get(), &clip);
-    SDL_RenderFillRect(renderer.get(), nullptr);
-    Paint(frame, InPicture(clip));
-}
-
 void Renderer::Present() {
-    if (shows == Shows::kCanvas) {
-        SDL_SetRenderTarget(renderer.get(), nullptr);
-        SDL_RenderSetViewport(renderer.get(), nullptr);
-        SDL_RenderCopy(renderer.get(), canvas.get(), nullptr, nullptr);
-    }
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+    SDL_RenderSetViewport(renderer.get(), nullptr);
+    SDL_RenderCopy(renderer.get(), canvas.get(), nullptr, nullptr);
     SDL_RenderPresent(renderer.get());
     images.FrameShown();
 }
@@ -172,10 +134,7 @@ void Renderer::Layout(Vec2 pictureSize) {
     viewport = {Round(fit.min.x), Round(fit.min.y), Round(fit.Size().x), Round(fit.Size().y)};
     const Vec2 pixels{static_cast<float>(viewport.w), static_cast<float>(viewport.h)};
     picture = {{}, pictureSize};
-    // A hair off the grid, so that no edge runs through the centres of a row of pixels: the window
-    // and the canvas, which is drawn upside down, would each settle that tie its own way.
-    constexpr float kOffTheGrid = 1.0F / 64;
-    toPixels = {.scale = pixels / pictureSize * Vec2{1, -1}, .offset = {0, pixels.y + kOffTheGrid}};
+    toPixels = {.scale = pixels / pictureSize * Vec2{1, -1}, .offset = {0, pixels.y}};
 }
 
 // The images of items that touch `areas`, or of all if there are none, are decoded from here on.
@@ -215,19 +174,6 @@ Rect Renderer::InPicture(const SDL_Rect& pixels) const {
             {static_cast<float>(pixels.x + pixels.w), static_cast<float>(pixels.y + pixels.h)}));
 }
 
-// Whole pixels of the viewport, with one to spare all round for smoothing.
-std::optional<SDL_Rect> Renderer::InPixels(const Rect& area) const {
-    const Rect box = Rect::Spanning(toPixels.Apply(area.min), toPixels.Apply(area.max));
-    const int left = std::max(static_cast<int>(std::floor(box.min.x)) - 1, 0);
-    const int top = std::max(static_cast<int>(std::floor(box.min.y)) - 1, 0);
-    const int right = std::min(static_cast<int>(std::ceil(box.max.x)) + 1, viewport.w);
-    const int bottom = std::min(static_cast<int>(std::ceil(box.max.y)) + 1, viewport.h);
-    if (right <= left || bottom <= top) {
-        return std::nullopt;
-    }
-    return SDL_Rect{left, top, right - left, bottom - top};
-}
-
 bool Renderer::CanvasFits() const {
     SDL_Point size{};
     return canvas && SDL_QueryTexture(canvas.get(), nullptr, nullptr, &size.x, &size.y) == 0 &&
@@ -258,7 +204,8 @@ void Renderer::Paint(const DrawnImage& image) {
                       image.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
-// The frame's lines stay, painted or not: a frame drawn only where it changed paints few of them.
+// All the frame's lines of text stay cached, painted or not: a frame that repaints only its damage
+// rectangles paints few of them.
 void Renderer::TrimTexts(const DrawList& frame) {
     for (const Drawn& drawn : frame) {
         if (const auto* text = std::get_if<DrawnText>(&drawn); text != nullptr) {
@@ -318,7 +265,7 @@ SdlPtr<SDL_Surface> Renderer::Capture() const {
     auto surface =
         Own(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, SDL_BITSPERPIXEL(kFormat), kFormat),
             kFailure);
-    SDL_SetRenderTarget(renderer.get(), shows == Shows::kWindow ? nullptr : canvas.get());
+    SDL_SetRenderTarget(renderer.get(), canvas.get());
     SDL_RenderSetViewport(renderer.get(), nullptr);
     if (SDL_RenderReadPixels(renderer.get(), nullptr, kFormat, surface->pixels, surface->pitch) !=
         0) {

@@ -27,9 +27,6 @@ public:
     // Draws and presents the frame, unless the window shows it already. Says whether it drew.
     bool Show(DrawList frame);
 
-    // Whether the frame on show needs nothing more drawn, so that the loop may wait for events.
-    bool Settled() const { return !renderer || renderer->Settled(); }
-
     // Draws the frame as Show would, without presenting it, and returns its pixels as RGB.
     SdlPtr<SDL_Surface> Capture(DrawList frame);
 

@@ -1,5 +1,4 @@
 // SDL's own events, into the real loop on a window that is never seen.
-#include <atomic>
 #include <string>
 
 #include "app/start_up.h"
@@ -81,35 +80,6 @@ TEST_P(Loop, DrawsOnlyWhatHasChangedAndEveryMoveInTheNextFrame) {
     EXPECT_TRUE(Frame());
     Push({.type = SDL_RENDER_DEVICE_RESET});
     EXPECT_TRUE(Frame());
-}
-
-// A frame that changes all the window on a still screen, as one that the system asks to be drawn
-// again does, is drawn straight into it on OpenGL, and once more before the loop sleeps: the
-// frames that then change only in part are drawn over that.
-TEST_P(Loop, DrawsAllThatAStillScreenNeedsBeforeItSleeps) {
-    ASSERT_TRUE(game->director.IsIdle());
-    EXPECT_FALSE(Frame());
-    PushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
-    EXPECT_TRUE(Frame());
-    EXPECT_EQ(game->window.Settled(), GetParam() == "software");
-    if (!game->window.Settled()) {
-        // Wakes a loop that went to sleep too soon.
-        std::atomic<bool> woken = false;
-        const SDL_TimerID alarm = SDL_AddTimer(
-            5000,
-            [](Uint32, void* flag) {
-                static_cast<std::atomic<bool>*>(flag)->store(true);
-                Push({.type = SDL_USEREVENT});
-                return Uint32{0};
-            },
-            &woken);
-        SDL_PumpEvents();
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-        EXPECT_FALSE(game->loop.RunFrame());
-        SDL_RemoveTimer(alarm);
-        EXPECT_FALSE(woken) << "it slept";
-    }
-    EXPECT_TRUE(game->window.Settled());
 }
 
 TEST_P(Loop, TakesFingersAndTheLeftButtonButNotTheirCopies) {

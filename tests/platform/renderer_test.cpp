@@ -335,13 +335,15 @@ TEST_P(Rendering, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
          DrawnImage{ground, Rect::Around({181.5F, 178.4F}, {9, 9}), kWhite}, shade},
         {back, moved(small, {-1.5F, 2.25F}), line,
          DrawnImage{ground, Rect::Around({181.5F, 178.4F}, {9, 9}), kWhite}, shade, faded},
-        // A popup's page turned, moved and turned again: where it is solid, only what lies on
-        // and over it is painted again.
+        // A popup's page turned, moved and turned again, over a shade.
         {back, small, text, line, shade, page},
         {back, small, text, line, shade, turned},
         {back, small, text, line, shade, moved(turned, {1.3F, -2.7F}), faded},
         {back, small, text, line, shade, leaning},
         {back, small, text, line, shade, mirrored(leaning)},
+        // Edges through the centres of rows and columns of pixels, and a sixty-fourth of a pixel
+        // off them, which a window and a back buffer drawn upside down could settle apart.
+        {back, DrawnImage{ground, {{20.5F, 100.5F + 1.0F / 64}, {60.5F, 150.5F}}, kWhite}, text},
     };
     const auto pixels = [](const SDL_Surface& shot) {
         const auto* const start = static_cast<const Uint8*>(shot.pixels);
@@ -358,9 +360,8 @@ TEST_P(Rendering, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
         EXPECT_TRUE(differ.in1 == seen.end())
             << what << ", pixel " << (differ.in1 - seen.begin()) / 3;
     };
-    // Each frame is drawn in part over the last, and then whole in the window, as on a screen that
-    // stood still; still once more, it brings the canvas up to the window, and the next frame is
-    // drawn over that.
+    // Each frame is drawn in part over the last, shown once more with nothing new, and then drawn
+    // whole, as a theme tap follows a still screen; the next frame is drawn in part over that.
     window->Capture(frames.front());
     for (std::size_t index = 1; index < frames.size(); ++index) {
         const auto partly = pixels(*window->Capture(frames[index]));
@@ -371,44 +372,6 @@ TEST_P(Rendering, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
         expectSame(pixels(*window->Capture(frames[index])), whole,
                    "the canvas of frame " + std::to_string(index));
     }
-}
-
-// Copying the canvas to the window costs as much as drawing a frame in part, so a frame that
-// changes everything on a screen that stood still, keeping its items, is drawn straight into the
-// window, and the canvas catches up in the next frame if that one shows nothing new: the loop does
-// not sleep until it has. SDL's own software renderer copies every frame.
-TEST_P(Rendering, AFrameThatChangesAllOnAStillScreenIsDrawnInTheWindowAndThenInTheCanvas) {
-    const bool accelerated = GetParam() == "opengl";
-    const DrawnImage back{palette.Image("back.png", {kRed, kRed, kBlue, kBlue}), whole, kWhite};
-    const DrawnImage other{palette.Image("other.png", {kBlue, kBlue, kRed, kRed}), whole, kWhite};
-    const DrawnImage corner{palette.Image("corner.png", {kWhite, kWhite, kWhite, kWhite}),
-                            Rect::Around({20, 20}, {10, 10}), kWhite};
-    ASSERT_TRUE(window->Settled());
-    EXPECT_TRUE(window->Show({back}));
-    EXPECT_TRUE(window->Settled()) << "the first frame";
-    EXPECT_FALSE(window->Show({back}));
-    EXPECT_TRUE(window->Show({other}));
-    EXPECT_EQ(window->Settled(), !accelerated);
-    EXPECT_FALSE(window->Show({other})) << "nothing new to show";
-    EXPECT_TRUE(window->Settled());
-
-    EXPECT_TRUE(window->Show({other, corner}));
-    EXPECT_TRUE(window->Settled()) << "drawn in part, in the canvas";
-    EXPECT_TRUE(window->Show({back, corner}));
-    EXPECT_TRUE(window->Settled()) << "on a screen that moves, the next frame may change in part";
-    EXPECT_FALSE(window->Show({back, corner}));
-    EXPECT_TRUE(window->Show({other, corner}));
-    EXPECT_EQ(window->Settled(), !accelerated);
-    // The next to change in part is drawn whole in the canvas, which did not show the last frame.
-    Draw({other});
-    EXPECT_TRUE(window->Settled());
-    EXPECT_EQ(Pixel(20, 20), kRed);
-    EXPECT_EQ(Pixel(20, 180), kBlue);
-
-    // A new screen, whose items are not the last one's, mostly moves at first.
-    EXPECT_FALSE(window->Show({other}));
-    EXPECT_TRUE(window->Show({back, corner}));
-    EXPECT_TRUE(window->Settled());
 }
 
 TEST_P(Rendering, AFrameThatChangesOnlyOutOfSightIsNotDrawn) {

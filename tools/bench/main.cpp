@@ -185,14 +185,10 @@ void FingerMove(benchmark::State& state) {
 void IdleBoard(benchmark::State& state) {
     BenchGame bench;
     bench.Open("Level_Other", 1);
-    // Lets the window's own first events pass, the canvas catch up with a frame drawn straight
-    // into the window, and the pictures expected next decode: the board is idle once it has done
-    // what it does ahead of need.
+    // Lets the window's own first events pass, and the pictures expected next decode: the board is
+    // idle once it has done what it does ahead of need.
     PushMouseMove({});
     bench.game.loop.RunFrame();
-    while (!bench.game.window.Settled()) {
-        bench.game.loop.RunFrame();
-    }
     std::this_thread::sleep_for(1s);
 
     while (state.KeepRunning()) {

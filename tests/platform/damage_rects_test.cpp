@@ -1,4 +1,4 @@
-#include "platform/sdl/changed_area.h"
+#include "platform/sdl/damage_rects.h"
 
 #include <gmock/gmock.h>
 
@@ -31,7 +31,7 @@ struct Change {
     std::vector<Rect> areas;
 };
 
-TEST(ChangedAreas, AreWhereItemsDifferAndNothingElse) {
+TEST(DamageRects, AreWhereItemsDifferAndNothingElse) {
     const DrawnImage leftMoved = At(kButton, {{12, 8}, {22, 18}});
     DrawnImage leftFaded = kLeft;
     leftFaded.color.a = 100;
@@ -63,7 +63,7 @@ TEST(ChangedAreas, AreWhereItemsDifferAndNothingElse) {
         {"from nothing", {}, {kLeft}, {kLeft.box}},
     };
     for (const Change& change : changes) {
-        EXPECT_THAT(ChangedAreas(change.before, change.after),
+        EXPECT_THAT(DamageRects(change.before, change.after),
                     testing::UnorderedElementsAreArray(change.areas))
             << change.what;
     }
@@ -71,9 +71,9 @@ TEST(ChangedAreas, AreWhereItemsDifferAndNothingElse) {
 
 // Painting two boxes as one costs the pixels between them, and a frame of many small changes is
 // better painted as a few boxes than as each of them.
-TEST(ChangedAreas, JoinBoxesThatCostNoMoreAsOneAndKeepToAFew) {
+TEST(DamageRects, JoinBoxesThatCostNoMoreAsOneAndKeepToAFew) {
     const DrawnImage overlapping = At(kButton, {{15, 15}, {25, 25}});
-    EXPECT_THAT(ChangedAreas({kGround, kLeft}, {kGround, overlapping}),
+    EXPECT_THAT(DamageRects({kGround, kLeft}, {kGround, overlapping}),
                 testing::ElementsAre(Rect{{10, 10}, {25, 25}}))
         << "a button that moves over its own place";
     DrawList before{kGround};
@@ -83,7 +83,7 @@ TEST(ChangedAreas, JoinBoxesThatCostNoMoreAsOneAndKeepToAFew) {
         before.emplace_back(At(kButton, {{x, 0}, {x + 2, 2}}));
         after.emplace_back(At(kButton, {{x, 100}, {x + 2, 102}}));
     }
-    const std::vector<Rect> areas = ChangedAreas(before, after);
+    const std::vector<Rect> areas = DamageRects(before, after);
     EXPECT_LE(areas.size(), 4U);
     for (const DrawList* list : {&before, &after}) {
         for (std::size_t index = 1; index < list->size(); ++index) {
@@ -94,7 +94,7 @@ TEST(ChangedAreas, JoinBoxesThatCostNoMoreAsOneAndKeepToAFew) {
     }
 }
 
-TEST(ChangedArea, ReachesAllThatAnItemPaints) {
+TEST(DamageRects, ReachesAllThatAnItemPaints) {
     DrawnImage bent = kLeft;
     bent.warp = Warp{1, 1, {{0, 0}, {0, 0}, {-4, 0}, {0, 7}}};
     EXPECT_EQ(Bounds(bent), (Rect{{6, 10}, {20, 27}})) << "a warped image's corners";

@@ -1,6 +1,7 @@
-#include "platform/sdl/changed_area.h"
+#include "platform/sdl/damage_rects.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -139,7 +140,7 @@ Rect Bounds(const Drawn& drawn) {
 
 // The items that the two lists share at the front and at the back are painted alike. Of what lies
 // between, those outside a longest run of items that both hold in the same order changed.
-std::vector<Rect> ChangedAreas(const DrawList& before, const DrawList& after) {
+std::vector<Rect> DamageRects(const DrawList& before, const DrawList& after) {
     const std::size_t shorter = std::min(before.size(), after.size());
     std::size_t front = 0;
     while (front < shorter && before[front] == after[front]) {
@@ -155,6 +156,27 @@ std::vector<Rect> ChangedAreas(const DrawList& before, const DrawList& after) {
     std::vector<Rect> areas;
     AddUnaligned(areas, old, now);
     return areas;
+}
+
+std::optional<std::vector<SDL_Rect>> DamageInPixels(const DrawList& before, const DrawList& after,
+                                                    const Transform& toPixels,
+                                                    const SDL_Rect& viewport) {
+    std::vector<SDL_Rect> clips;
+    for (const Rect& area : DamageRects(before, after)) {
+        const Rect box = Rect::Spanning(toPixels.Apply(area.min), toPixels.Apply(area.max));
+        const int left = std::max(static_cast<int>(std::floor(box.min.x)) - 1, 0);
+        const int top = std::max(static_cast<int>(std::floor(box.min.y)) - 1, 0);
+        const int right = std::min(static_cast<int>(std::ceil(box.max.x)) + 1, viewport.w);
+        const int bottom = std::min(static_cast<int>(std::ceil(box.max.y)) + 1, viewport.h);
+        if (right <= left || bottom <= top) {
+            continue;
+        }
+        if (right - left == viewport.w && bottom - top == viewport.h) {
+            return std::nullopt;
+        }
+        clips.push_back({left, top, right - left, bottom - top});
+    }
+    return clips;
 }
 
 }  // namespace lexipond

@@ -1,6 +1,8 @@
 #include "engine/director.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <span>
 #include <stdexcept>
 #include <utility>
 #include <variant>
@@ -10,11 +12,14 @@ namespace {
 
 Director* current = nullptr;
 
-// A frame in play counts in full up to this many frame intervals: a slow phone's 50 ms frame at 60
-// a second is three, and its animations keep time with their sounds. A longer gap is time in which
-// the process did not run, stopped or asleep; it is not play, and costs an animation a jump of a
-// few frames at most, no more than a dropped frame or two.
+// A frame in play counts in full up to three times the typical frame of late, so that a slow phone
+// that draws a steady 4 frames a second keeps its animations in time with their sounds. A longer
+// gap is time in which the process did not run, stopped or asleep; it is not play, and costs an
+// animation a jump of a few frames at most. Whatever the frames were, the bound is at least four
+// frame intervals and at most a frame at 4 a second.
+constexpr int kLongestFrameInTypicalFrames = 3;
 constexpr int kLongestFrameInIntervals = 4;
+constexpr Duration kSlowestSteadyFrame = FrameIntervalAt(4);
 
 }  // namespace
 
@@ -82,15 +87,30 @@ void Director::Advance(Duration elapsed) {
     // A scene asked for between frames, by a touch, starts with this frame; one asked for by the
     // running scene's own timeline starts in the frame that asked, and is the one drawn.
     if (!next) {
-        const Duration longest = resting ? frameInterval : kLongestFrameInIntervals * frameInterval;
-        running->Advance(std::min(elapsed, longest));
+        running->Advance(std::min(elapsed, resting ? frameInterval : LongestStep()));
     }
+    // The typical frame is the middle one of the last few, so a stall, an idle wait or a load is
+    // one long gap among them and does not move it. At launch the first frame sets the pace.
+    recentFrames[framesSeen++ % recentFrames.size()] = std::min(elapsed, kSlowestSteadyFrame);
     const bool switching = next != nullptr;
     if (switching) {
         running = std::move(next);
         running->Advance(0s);
     }
     resting = switching || IsIdle();
+}
+
+Duration Director::LongestStep() const {
+    std::array<Duration, kFramesJudged> frames = recentFrames;
+    const auto seen = std::span(frames).first(std::min(framesSeen, frames.size()));
+    Duration typical = 0s;
+    if (!seen.empty()) {
+        const auto middle = seen.begin() + static_cast<std::ptrdiff_t>((seen.size() - 1) / 2);
+        std::ranges::nth_element(seen, middle);
+        typical = *middle;
+    }
+    return std::max(kLongestFrameInIntervals * frameInterval,
+                    std::min(kLongestFrameInTypicalFrames * typical, kSlowestSteadyFrame));
 }
 
 DrawList Director::Compose() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -73,6 +75,10 @@ public:
 
 private:
     void ExpectFirstFrame(const Scene& scene);
+    // The most of a frame's time that counts as play.
+    Duration LongestStep() const;
+
+    static constexpr std::size_t kFramesJudged = 5;
 
     View& view;
     GlAttributes glAttributes;
@@ -84,6 +90,10 @@ private:
 
     // The time since the last frame went on loading, idling or in the background, not on play.
     bool resting = true;
+
+    // The time between the last few frames, whatever it went on, up to a slow phone's frame.
+    std::array<Duration, kFramesJudged> recentFrames{};
+    std::size_t framesSeen = 0;
 };
 
 }  // namespace lexipond

@@ -87,6 +87,59 @@ TEST_F(Directing, AStallInPlayMovesNothingFurtherThanFourFrames) {
     }
 }
 
+// A phone that draws at a steady rate below the game's beat of 60 a second, down to 4.
+class SteadyRate : public StageTest, public testing::WithParamInterface<int> {
+protected:
+    SteadyRate() { director.SetFrameInterval(FrameIntervalAt(60)); }
+
+    void Play(int frames) {
+        for (; frames > 0; --frames) {
+            wall += frame;
+            director.Advance(frame);
+        }
+    }
+
+    const Duration frame = FrameIntervalAt(GetParam());
+    Duration wall = 0s;
+};
+
+INSTANTIATE_TEST_SUITE_P(, SteadyRate, testing::Values(60, 30, 15, 10, 6, 4),
+                         [](const auto& rate) { return std::to_string(rate.param) + "fps"; });
+
+// Each ends in the frame in which it falls due, or the next: its first frame after a still one
+// counts as one at the beat. Here from a screen's first frame, as the loading screen's 2.5 s, and
+// as a shuffle's 1 s and the praise's 3 s from a tap on a still board.
+TEST_P(SteadyRate, EveryTimelineEndsWithinAFrameOfItsLength) {
+    constexpr std::array<Duration, 3> kLengths{2500ms, 1s, 3s};
+    std::array<Duration, 3> endedAt{};
+    for (std::size_t which = 0; which < kLengths.size(); ++which) {
+        layer.Run(Sequence(Delay(kLengths[which]), Call([&, which] { endedAt[which] = wall; })));
+    }
+    Play(4 * GetParam());
+    for (std::size_t which = 0; which < kLengths.size(); ++which) {
+        SCOPED_TRACE(kLengths[which].count());
+        const Duration due = frame * ((kLengths[which] + frame - 1ns) / frame);
+        EXPECT_GE(endedAt[which], kLengths[which]);
+        EXPECT_LE(endedAt[which], due + frame);
+    }
+}
+
+TEST_P(SteadyRate, AStallMovesNothingFurtherThanAFewFramesAndPlayKeepsTimeAfterIt) {
+    Node& node = layer.Add<Node>();
+    node.Run(MoveTo(100s, {1e5, 0}));  // A point a millisecond.
+    float from = 0;
+    const auto moved = [&] { return node.Position().x - std::exchange(from, node.Position().x); };
+    Play(GetParam());
+    moved();
+    for (const Duration stall : {Duration(3s), Duration(10min)}) {
+        director.Advance(stall);
+        EXPECT_LE(moved(), InSeconds(std::min(4 * frame, Duration(250ms))) * 1000 + 0.01F)
+            << stall.count();
+        Play(GetParam());
+        EXPECT_NEAR(moved(), InSeconds(GetParam() * frame) * 1000, 0.01F) << stall.count();
+    }
+}
+
 TEST_F(Directing, AnEmptiedCacheLeavesTexturesToTheirSprites) {
     auto& sprite = layer.Add<Sprite>("BT1.png");
     const std::weak_ptr<const Texture> texture = director.textures.Get("BT1.png");

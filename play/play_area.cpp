@@ -90,6 +90,7 @@ void PlayArea::TouchEnable(bool enabled) {
     if (!enabled) {
         // The finger may lift unheard, and the next trace must not carry on from this one.
         trace.Finish();
+        unmovedTouch.reset();
     }
 }
 

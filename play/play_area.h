@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "app/screen.h"
@@ -51,6 +52,7 @@ private:
 
     // From a traced word to the next level, in play_area_words.cpp.
     void TouchesMoved(Touches touches) override;
+    void FollowFinger(Vec2 windowPoint);
     void TouchesEnded(Touches touches) override;
     void AcceptWord(const AnswerWord& word);
     void RefuseWord();
@@ -90,6 +92,8 @@ private:
     MessagePanel messagePanel;
     Help help;
 
+    // Where the last touch began, until its first move.
+    std::optional<Touch> unmovedTouch;
     bool hintRevealFlag = false;  // A hint has been bought since the last new word.
     bool rewardGiven = false;
     bool completed = false;

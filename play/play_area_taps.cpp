@@ -7,6 +7,7 @@
 namespace lexipond {
 
 void PlayArea::TouchesBegan(Touches touches) {
+    unmovedTouch = touches.front();
     trace.WipeIfFinished();
     Screen::TouchesBegan(touches);
 }

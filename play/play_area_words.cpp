@@ -1,4 +1,6 @@
 // The life of a word, from the finger's first move to the next level.
+#include <utility>
+
 #include "app/play_state.h"
 #include "app/sounds.h"
 #include "engine/particle_system.h"
@@ -24,7 +26,17 @@ constexpr std::int32_t kLevelReward = 5;
 }  // namespace
 
 void PlayArea::TouchesMoved(Touches touches) {
-    const Vec2 finger = ToNodeSpace(touches.front().location);
+    const Touch& touch = touches.front();
+    // A quick finger may first be reported far from where it came down. It traces from there, as
+    // if it had been reported there once more.
+    if (unmovedTouch && unmovedTouch->finger == touch.finger) {
+        FollowFinger(std::exchange(unmovedTouch, std::nullopt)->location);
+    }
+    FollowFinger(touch.location);
+}
+
+void PlayArea::FollowFinger(Vec2 windowPoint) {
+    const Vec2 finger = ToNodeSpace(windowPoint);
     wheel.MoveFingerMarker(finger);
     if (!popupBackdrop.IsVisible()) {
         // A finger that was already down when the last trace ended starts a new one here.
@@ -34,6 +46,7 @@ void PlayArea::TouchesMoved(Touches touches) {
 }
 
 void PlayArea::TouchesEnded(Touches /*touches*/) {
+    unmovedTouch.reset();
     if (!popupBackdrop.IsVisible()) {
         // No trace is judged twice.
         trace.WipeIfFinished();

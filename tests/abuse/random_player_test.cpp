@@ -76,9 +76,12 @@ protected:
             return;
         }
         const auto words = WordsOf(category->levels.at(static_cast<std::size_t>(Level_Index - 1)));
+        const std::string_view word = words[Below(words.size())];
         std::vector<Player::Tile> tiles = game.Tiles();
-        game.Finger(TouchPhase::kBegan, tiles.front().box.Centre());
-        for (const char letter : words[Below(words.size())]) {
+        // Down on the first letter, which joins with the first move.
+        game.Finger(TouchPhase::kBegan,
+                    std::ranges::find(tiles, word.front(), &Player::Tile::letter)->box.Centre());
+        for (const char letter : word) {
             const auto tile = std::ranges::find(tiles, letter, &Player::Tile::letter);
             ASSERT_NE(tile, tiles.end());
             game.Finger(TouchPhase::kMoved, tile->box.Centre());

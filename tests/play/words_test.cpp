@@ -17,8 +17,7 @@ protected:
 };
 
 TEST_F(Words, ThePathRunsFromTileToTileAndOnToTheFinger) {
-    game.Finger(TouchPhase::kBegan, {320, 485});
-    EXPECT_EQ(game.TracedWord(), "");
+    game.Finger(TouchPhase::kBegan, {320 + 35, 485});
     game.Finger(TouchPhase::kMoved, {320 + 35, 485});
     EXPECT_EQ(game.TracedWord(), "");
     game.Finger(TouchPhase::kMoved, {320 + 34, 485 - 34});
@@ -33,6 +32,25 @@ TEST_F(Words, ThePathRunsFromTileToTileAndOnToTheFinger) {
     game.Finger(TouchPhase::kMoved, {310, 480});
     EXPECT_EQ(game.TracedWord(), "WH");
     EXPECT_EQ(game.All<DrawnSegment>().back().to, (Vec2{320, 485}));
+}
+
+// A quick finger is first reported well away from where it came down, and the tile there is the
+// trace's first all the same. A tap still joins nothing.
+TEST_F(Words, TheTileWhereTheFingerCameDownJoinsOnItsFirstMove) {
+    constexpr Vec2 kH{485, 360};
+    game.Finger(TouchPhase::kBegan, kH);
+    EXPECT_EQ(game.TracedWord(), "");
+    game.Finger(TouchPhase::kMoved, kH - Vec2{35, 0});
+    EXPECT_EQ(game.TracedWord(), "H");
+    game.Finger(TouchPhase::kMoved, {160, 360});
+    game.Finger(TouchPhase::kMoved, {320, 485});
+    game.Finger(TouchPhase::kEnded, {320, 485});
+    game.Wait(3s);
+    EXPECT_EQ(game.Boxes(), "HOW...");
+
+    game.Tap(kH);
+    EXPECT_EQ(game.TracedWord(), "");
+    EXPECT_THAT(game.Sounds(), ElementsAre("Try Again.mp3"));
 }
 
 TEST_F(Words, ANewWordLocksTouchThenBurstsIntoItsBoxes) {

@@ -11,11 +11,13 @@
 #include <limits>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace lexipond {
 namespace {
 
-// Larger than any picture of the game; a header that says more is damage, not a picture.
+// Larger than any picture of the game; a header that says more is damage, not a picture. It is
+// checked before any pixel memory is taken.
 constexpr std::uint32_t kLargestSide = 8192;
 
 struct Rgba {
@@ -66,27 +68,46 @@ void Finish(DecodedImage& image) {
     }
 }
 
-// The JPEG decoder fills what is missing of a file with grey, and reports success.
-bool IsTruncatedJpeg(SDL_RWops& file) {
-    constexpr Uint16 kEndOfImage = 0xFFD9;
-    if (IMG_isJPG(&file) == 0) {
-        return false;
-    }
-    SDL_RWseek(&file, -2, RW_SEEK_END);
-    const bool truncated = SDL_ReadBE16(&file) != kEndOfImage;
-    SDL_RWseek(&file, 0, RW_SEEK_SET);
-    return truncated;
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+// The start-of-image marker and the first byte of the next one.
+constexpr std::string_view kJpegSignature = "\xFF\xD8\xFF";
+
+std::uint32_t ByteAt(std::string_view bytes, std::size_t at) {
+    return static_cast<std::uint8_t>(bytes[at]);
 }
 
-constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
-
-bool IsPng(std::string_view bytes) { return bytes.starts_with(kPngSignature); }
-
 std::uint32_t NumberAt(std::string_view bytes, std::size_t at) {
-    const auto byte = [&](std::size_t index) {
-        return static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at + index]));
-    };
-    return byte(0) << 24U | byte(1) << 16U | byte(2) << 8U | byte(3);
+    return ByteAt(bytes, at) << 24U | ByteAt(bytes, at + 1) << 16U | ByteAt(bytes, at + 2) << 8U |
+           ByteAt(bytes, at + 3);
+}
+
+std::uint32_t ShortAt(std::string_view bytes, std::size_t at) {
+    return ByteAt(bytes, at) << 8U | ByteAt(bytes, at + 1);
+}
+
+constexpr char kJpegMarker = '\xFF';
+constexpr std::uint32_t kStartOfScan = 0xDA;
+constexpr std::uint32_t kEndOfImage = 0xD9;
+constexpr std::string_view kCutShort = "the file is cut short";
+
+bool IsRestart(std::uint32_t marker) { return marker >= 0xD0 && marker <= 0xD7; }
+
+// Where the coded data of a scan that begins at `at` ends: at the next marker but a restart, as
+// 0xFF 0x00 is a coded 0xFF. The end of the file if there is none.
+std::size_t EndOfCodedData(std::string_view file, std::size_t at) {
+    for (at = file.find(kJpegMarker, at); at < file.size() - 1;
+         at = file.find(kJpegMarker, at + 2)) {
+        if (const std::uint32_t next = ByteAt(file, at + 1); next != 0 && !IsRestart(next)) {
+            return at;
+        }
+    }
+    return file.size();
+}
+
+// The JPEG markers that begin a frame header, which gives the image's sides: all of 0xC0 to 0xCF
+// but the Huffman tables (0xC4), a reserved one (0xC8) and the arithmetic coding conditions (0xCC).
+bool IsStartOfFrame(std::uint32_t marker) {
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
 struct FreeInflater {
@@ -164,20 +185,20 @@ DecodedImage Blank(int width, int height, bool opaque) {
 
 }  // namespace
 
+// Only the two formats that the game ships are read, known by their signatures: a decoder that
+// guesses the format by content would take any file, of any claimed size.
 EncodedImage::EncodedImage(const AssetFiles& assets, std::string_view file)
     : corrupt(assets.Corrupt(file)), bytes(assets.ReadAll(file)) {
-    if (!IsPng(bytes)) {
-        const SdlPtr<SDL_RWops> source(
-            SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-        if (IsTruncatedJpeg(*source)) {
-            Fail("the file is cut short");
-        }
-        other.reset(IMG_Load_RW(source.get(), SDL_FALSE));
-        if (!other) {
-            Fail(SDL_GetError());
-        }
-        return;
+    if (bytes.starts_with(kJpegSignature)) {
+        ReadJpegHeader();
+    } else if (bytes.starts_with(kPngSignature)) {
+        ReadPngHeader();
+    } else {
+        Fail("it is neither a PNG nor a JPEG");
     }
+}
+
+void EncodedImage::ReadPngHeader() {
     png.reset(spng_ctx_new(0));
     if (!png) {
         Fail("out of memory");
@@ -192,10 +213,17 @@ EncodedImage::EncodedImage(const AssetFiles& assets, std::string_view file)
     }
     width = static_cast<int>(header.width);
     height = static_cast<int>(header.height);
+    // Asking for a chunk has the library read and check every chunk before the image data, as it
+    // does before it decodes: their checksums, order and lengths, and that no critical chunk is
+    // unknown. The fast path below relies on that.
     spng_trns transparency{};
+    const int colourKey = spng_get_trns(png.get(), &transparency);
+    if (colourKey != 0 && colourKey != SPNG_ECHUNKAVAIL) {
+        Fail(spng_strerror(colourKey));
+    }
     opaque = (header.color_type == SPNG_COLOR_TYPE_TRUECOLOR ||
               header.color_type == SPNG_COLOR_TYPE_GRAYSCALE) &&
-             spng_get_trns(png.get(), &transparency) == SPNG_ECHUNKAVAIL;
+             colourKey == SPNG_ECHUNKAVAIL;
     // As the game's pictures are saved. A colour key, a palette, grey, deeper colours and
     // interlacing are left to the library.
     if (header.bit_depth == 8 && header.interlace_method == SPNG_INTERLACE_NONE) {
@@ -207,15 +235,64 @@ EncodedImage::EncodedImage(const AssetFiles& assets, std::string_view file)
     }
 }
 
+// Walks the markers from the start of the image to its end, for the sides in the frame header. A
+// file cut short has no end-of-image marker (the JPEG library would fill the rest with grey and
+// report success), and whatever follows that marker is not read.
+void EncodedImage::ReadJpegHeader() {
+    const std::string_view file = bytes;
+    for (std::size_t at = kJpegSignature.size() - 1;;) {
+        // Any number of fill bytes may come before a marker's code.
+        const std::size_t code = std::min(file.find_first_not_of(kJpegMarker, at), file.size());
+        if (code == file.size()) {
+            Fail(kCutShort);
+        }
+        if (code == at) {
+            Fail("its markers are damaged");
+        }
+        const std::uint32_t marker = ByteAt(file, code);
+        if (marker == kEndOfImage) {
+            if (width == 0) {
+                Fail("it has no image");
+            }
+            return;
+        }
+        at = IsRestart(marker) ? code + 1 : AfterJpegSegment(marker, code + 1);
+    }
+}
+
+// Where the next marker begins after the segment at `at`. A frame header gives the image's sides.
+std::size_t EncodedImage::AfterJpegSegment(std::uint32_t marker, std::size_t at) {
+    const std::string_view file = bytes;
+    // The length counts its own two bytes.
+    if (at + 2 > file.size() || at + ShortAt(file, at) > file.size()) {
+        Fail(kCutShort);
+    }
+    const std::size_t length = ShortAt(file, at);
+    if (IsStartOfFrame(marker)) {
+        // Its precision, height and width come first.
+        if (length < 7) {
+            Fail("its frame header is damaged");
+        }
+        height = static_cast<int>(ShortAt(file, at + 3));
+        width = static_cast<int>(ShortAt(file, at + 5));
+        if (width == 0 || height == 0 || std::cmp_greater(width, kLargestSide) ||
+            std::cmp_greater(height, kLargestSide)) {
+            Fail("its sides are out of bounds");
+        }
+    } else if (length < 2 || (marker == kStartOfScan && width == 0)) {
+        Fail("its markers are damaged");
+    }
+    return marker == kStartOfScan ? EndOfCodedData(file, at + length) : at + length;
+}
+
 void EncodedImage::Release::operator()(spng_ctx* context) const { spng_ctx_free(context); }
 
 std::size_t EncodedImage::DecodedBytes() const {
-    const SDL_Point size = png ? SDL_Point{width, height} : SDL_Point{other->w, other->h};
-    return std::size_t{4} * static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
+    return std::size_t{4} * static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
 }
 
 DecodedImage EncodedImage::Decode(const std::stop_token& stop) {
-    return png ? DecodePng(stop) : DecodeOther();
+    return png ? DecodePng(stop) : DecodeJpeg();
 }
 
 DecodedImage EncodedImage::DecodePng(const std::stop_token& stop) {
@@ -288,38 +365,48 @@ DecodedImage EncodedImage::DecodePlainPng(const std::stop_token& stop) const {
     return image;
 }
 
-// The compressed rows of all the image's data chunks, each checked against its checksum.
+// The compressed rows of the image's data chunks, each checked against its checksum. As the
+// library reads them, they end at the first chunk of another kind, and the stream must end there.
 std::string EncodedImage::PackedRows() const {
     constexpr std::size_t kFraming = 12;  // Length, kind and checksum.
     std::string packed;
+    bool inRows = false;
+    bool pastRows = false;
     for (std::size_t at = kPngSignature.size();;) {
         if (bytes.size() - at < kFraming || NumberAt(bytes, at) > bytes.size() - at - kFraming) {
-            Fail("the file is cut short");
+            Fail(kCutShort);
         }
         const std::size_t length = NumberAt(bytes, at);
         const std::string_view kind = std::string_view(bytes).substr(at + 4, 4);
-        if (kind == "IDAT") {
+        if (kind == "IDAT" && !pastRows) {
             const char* const checked = bytes.data() + at + 4;
             if (libdeflate_crc32(0, checked, length + 4) != NumberAt(bytes, at + 8 + length)) {
                 Fail("a chunk is damaged");
             }
             packed.append(checked + 4, length);
+            inRows = true;
         } else if (kind == "IEND") {
             return packed;
+        } else {
+            pastRows = inRows;
         }
         at += kFraming + length;
     }
 }
 
-DecodedImage EncodedImage::DecodeOther() {
-    const bool opaque = SDL_ISPIXELFORMAT_ALPHA(other->format->format) == SDL_FALSE &&
-                        SDL_HasColorKey(other.get()) == SDL_FALSE;
-    // A colour key or a palette becomes clear pixels on the way.
-    const SdlPtr<SDL_Surface> rgba(
-        SDL_ConvertSurfaceFormat(other.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    DecodedImage image = Blank(other->w, other->h, opaque);
-    if (!rgba ||
-        SDL_ConvertPixels(rgba->w, rgba->h, rgba->format->format, rgba->pixels, rgba->pitch,
+DecodedImage EncodedImage::DecodeJpeg() const {
+    const SdlPtr<SDL_RWops> source(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    const SdlPtr<SDL_Surface> decoded(IMG_LoadJPG_RW(source.get()));
+    if (!decoded) {
+        Fail(SDL_GetError());
+    }
+    if (decoded->w != width || decoded->h != height) {
+        Fail("its frame header is damaged");
+    }
+    DecodedImage image =
+        Blank(width, height, SDL_ISPIXELFORMAT_ALPHA(decoded->format->format) == SDL_FALSE);
+    if (SDL_ConvertPixels(width, height, decoded->format->format, decoded->pixels, decoded->pitch,
                           SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.Pitch()) != 0) {
         Fail(SDL_GetError());
     }

@@ -29,9 +29,10 @@ struct DecodedImage {
     }
 };
 
-// An image file read into memory, whose size is known before its pixels are. Both steps may run
-// on any thread, write nothing to stderr, and throw std::runtime_error naming a file that is
-// missing or corrupt.
+// A PNG or JPEG file read into memory, whose size is known, and checked against the largest
+// side of a picture, before its pixels are. Both steps may run on any thread, write nothing to
+// stderr, and throw std::runtime_error naming a file that is missing, empty, of another format or
+// corrupt.
 class EncodedImage {
 public:
     EncodedImage(const AssetFiles& assets, std::string_view file);
@@ -48,22 +49,24 @@ private:
         void operator()(spng_ctx* context) const;
     };
 
+    void ReadPngHeader();
+    void ReadJpegHeader();
+    std::size_t AfterJpegSegment(std::uint32_t marker, std::size_t at);
     DecodedImage DecodePng(const std::stop_token& stop);
     DecodedImage DecodePlainPng(const std::stop_token& stop) const;
     std::string PackedRows() const;
-    DecodedImage DecodeOther();
+    DecodedImage DecodeJpeg() const;
     [[noreturn]] void Fail(std::string_view reason) const;
 
     std::string corrupt;
     std::string bytes;
-    // PNGs are read here, and whatever else SDL can read is decoded at once.
+    // Of a PNG, and empty for a JPEG.
     std::unique_ptr<spng_ctx, Release> png;
     int width = 0;
     int height = 0;
     bool opaque = false;
     // Of a PNG whose rows need only be inflated and unfiltered: 3 or 4, and otherwise 0.
     int plainChannels = 0;
-    SdlPtr<SDL_Surface> other;
 };
 
 }  // namespace lexipond

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <gmock/gmock.h>
+#include <spng.h>
 #include <zlib.h>
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <stop_token>
 #include <string>
@@ -28,13 +30,16 @@ void AppendNumber(std::string& bytes, std::uint32_t number) {
     }
 }
 
-void AppendChunk(std::string& png, const std::string& kind, const std::string& body) {
-    AppendNumber(png, static_cast<std::uint32_t>(body.size()));
+// Its length, kind, body and checksum.
+std::string Chunk(const std::string& kind, const std::string& body) {
+    std::string chunk;
+    AppendNumber(chunk, static_cast<std::uint32_t>(body.size()));
     const std::string named = kind + body;
-    png += named;
-    AppendNumber(png,
+    chunk += named;
+    AppendNumber(chunk,
                  static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(named.data()),
                                                   static_cast<uInt>(named.size()))));
+    return chunk;
 }
 
 std::uint8_t Predicted(std::uint8_t filter, int left, int up, int upLeft) {
@@ -114,11 +119,11 @@ std::string Png(const std::vector<std::uint8_t>& pixels, const Saving& saving) {
     header += std::string{8, static_cast<char>(saving.channels == 4 ? 6 : 2), 0, 0,
                           static_cast<char>(saving.interlaced ? 1 : 0)};
     std::string png = "\x89PNG\r\n\x1a\n";
-    AppendChunk(png, "IHDR", header);
+    png += Chunk("IHDR", header);
     // In two parts, as a saver may split them.
-    AppendChunk(png, "IDAT", packed.substr(0, packed.size() / 2));
-    AppendChunk(png, "IDAT", packed.substr(packed.size() / 2));
-    AppendChunk(png, "IEND", "");
+    png += Chunk("IDAT", packed.substr(0, packed.size() / 2));
+    png += Chunk("IDAT", packed.substr(packed.size() / 2));
+    png += Chunk("IEND", "");
     return png;
 }
 
@@ -126,9 +131,9 @@ struct Assets : TempFolder {
     Assets() { Write("images.xml", "<images/>"); }
 };
 
-class DecodingAPng : public testing::Test {
+class Decoding : public testing::Test {
 protected:
-    DecodingAPng() {
+    Decoding() {
         for (std::size_t at = 0; at < pixels.size(); ++at) {
             pixels[at] = at % 4 == 3 ? static_cast<std::uint8_t>(at * 11 % 200 + 55)
                                      : static_cast<std::uint8_t>(at * 37 % 251);
@@ -140,7 +145,7 @@ protected:
     std::vector<std::uint8_t> pixels = std::vector<std::uint8_t>(std::size_t{kWidth} * kHeight * 4);
 };
 
-TEST_F(DecodingAPng, GivesEachRowItsPixelsHoweverItIsFilteredAndStopsWhenAsked) {
+TEST_F(Decoding, GivesEachRowItsPixelsHoweverItIsFilteredAndStopsWhenAsked) {
     const std::vector<std::uint8_t> everyFilter{0, 1, 2, 3, 4, 4, 3, 2, 1, 0};
     for (const Saving& saving :
          {Saving{}, Saving{.filters = {1}}, Saving{.filters = {2}}, Saving{.filters = {3}},
@@ -165,30 +170,99 @@ TEST_F(DecodingAPng, GivesEachRowItsPixelsHoweverItIsFilteredAndStopsWhenAsked) 
     }
 }
 
-TEST_F(DecodingAPng, ADamagedChunkOrRowFailsNamingTheFile) {
-    const std::string whole = Png(pixels, {});
-    std::string badChecksum = whole;
-    badChecksum[whole.find("IDAT") + 6] ^= 1;
-    std::string badFilter = Png(pixels, {.filters = {5}});
-    for (const std::string& damaged :
-         {badChecksum, badFilter, whole.substr(0, whole.size() - 20)}) {
-        folder.Write("damaged.png", damaged);
-        EXPECT_THROW(
-            {
-                try {
-                    EncodedImage(assets, "damaged.png").Decode();
-                } catch (const std::runtime_error& error) {
-                    EXPECT_THAT(error.what(), testing::HasSubstr("damaged.png"));
-                    throw;
-                }
-            },
-            std::runtime_error);
+// As the library decodes a PNG of any kind.
+bool PngLibraryDecodes(const std::string& png) {
+    const std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> context(spng_ctx_new(0), spng_ctx_free);
+    std::vector<std::uint8_t> pixels(std::size_t{kWidth} * kHeight * 4);
+    return spng_set_png_buffer(context.get(), png.data(), png.size()) == 0 &&
+           spng_decode_image(context.get(), pixels.data(), pixels.size(), SPNG_FMT_RGBA8, 0) == 0;
+}
+
+// The bytes of a file that SDL writes.
+template <class Save>
+std::string Saved(const TempFolder& folder, const std::vector<std::uint8_t>& pixels, Save save) {
+    const SdlPtr<SDL_Surface> surface =
+        Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), kWidth,
+                                               kHeight, 32, kWidth * 4, SDL_PIXELFORMAT_RGBA32),
+            "surface");
+    const std::filesystem::path file = folder.path / "saved";
+    EXPECT_EQ(save(surface.get(), file.c_str()), 0) << SDL_GetError();
+    std::string bytes = folder.Read("saved");
+    std::filesystem::remove(file);
+    return bytes;
+}
+
+// The game ships PNGs and JPEGs of bounded sides. Anything else in a picture's place, or a picture
+// whose header claims more, is refused before its pixels take memory, and what the PNG library
+// refuses of a PNG the fast path refuses too.
+TEST_F(Decoding, ReadsOnlyWholePngsAndJpegsOfBoundedSides) {
+    const std::string png = Png(pixels, {});
+    const std::size_t firstRows = png.find("IDAT") - 4;
+    const std::size_t secondRows = png.find("IDAT", firstRows + 8) - 4;
+    const std::string jpeg = Saved(folder, pixels, [](SDL_Surface* surface, const char* file) {
+        return IMG_SaveJPG(surface, file, 90);
+    });
+    const std::size_t frame = jpeg.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos) << "a baseline JPEG";
+    const auto changed = [](std::string bytes, std::size_t at, const std::string& with) {
+        return bytes.replace(at, with.size(), with);
+    };
+    const auto inserted = [](std::string bytes, std::size_t at, const std::string& with) {
+        return bytes.insert(at, with);
+    };
+    const std::string bmp = Saved(folder, pixels, [](SDL_Surface* surface, const char* file) {
+        return SDL_SaveBMP(surface, file);
+    });
+    const std::string gif("GIF89a\1\0\1\0\x80\0\0\xFF\xFF\xFF\0\0\0,\0\0\0\0\1\0\1\0\0\2\2D\1\0;",
+                          35);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool whole = false;
+    };
+    for (const auto& [what, bytes, whole] : std::vector<Case>{
+             {"a JPEG", jpeg, true},
+             {"a JPEG with a byte after its end", jpeg + '\0', true},
+             {"an empty file", ""},
+             {"a GIF", gif},
+             {"a BMP", bmp},
+             {"a JPEG cut short", jpeg.substr(0, jpeg.size() - 8)},
+             {"a JPEG taller than any picture", changed(jpeg, frame + 5, "\x20\x01")},
+             {"a PNG wider than any picture", changed(png, 16, std::string("\0\0\x20\x01", 4))},
+             {"a PNG whose header's checksum is damaged",
+              changed(png, firstRows - 1,
+                      std::string(1, static_cast<char>(png[firstRows - 1] ^ 1)))},
+             {"a PNG whose rows' checksum is damaged",
+              changed(png, secondRows - 1,
+                      std::string(1, static_cast<char>(png[secondRows - 1] ^ 1)))},
+             {"a PNG with an unknown critical chunk", inserted(png, firstRows, Chunk("ABCD", "?"))},
+             {"a PNG with a chunk among its rows", inserted(png, secondRows, Chunk("abCd", "?"))},
+             {"a PNG with a palette of a bad length",
+              inserted(png, firstRows, Chunk("PLTE", "0123"))},
+             {"a PNG with a row of an unknown filter", Png(pixels, {.filters = {5}})},
+             {"a PNG cut short", png.substr(0, png.size() - 20)},
+         }) {
+        folder.Write("picture.png", bytes);
+        if (bytes.starts_with("\x89PNG")) {
+            EXPECT_EQ(PngLibraryDecodes(bytes), whole) << what;
+        }
+        try {
+            const DecodedImage decoded = EncodedImage(assets, "picture.png").Decode();
+            EXPECT_TRUE(whole && decoded.width == kWidth && decoded.height == kHeight)
+                << what << " decoded, " << decoded.width << "x" << decoded.height;
+        } catch (const std::runtime_error& error) {
+            EXPECT_FALSE(whole) << what << ": " << error.what();
+            EXPECT_THAT(error.what(), testing::AllOf(testing::StartsWith("corrupt asset"),
+                                                     testing::HasSubstr("picture.png"),
+                                                     testing::Not(testing::HasSubstr("\n"))))
+                << what;
+        }
     }
 }
 
 // Pillow chooses a filter for each row, mostly the one that predicts from three neighbours, whose
 // ties a hand-made picture seldom meets.
-TEST_F(DecodingAPng, GivesThePixelsThatSdlImageGivesOfPicturesFilteredByPillow) {
+TEST_F(Decoding, GivesThePixelsThatSdlImageGivesOfPicturesFilteredByPillow) {
     const std::filesystem::path plain =
         AssetFiles::DefaultFolder().parent_path() / "plain-pictures";
     for (const char* file : {"BG_3.png", "Simulator1_1.png", "BT_Hint.png"}) {

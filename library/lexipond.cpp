@@ -5,22 +5,31 @@
 #include <iostream>
 
 #include "app/start_up.h"
-#include "platform/jni/java_host.h"
 #include "platform/sdl/sdl_game.h"
 
 namespace lexipond {
 namespace {
 
-void StartUp(JavaVM* machine) {
-    static JavaHost host(nullptr);
-    host = JavaHost(machine);
+// The desktop has no virtual machine to send requests to, so they do nothing.
+class DesktopHost final : public Host {
+public:
+    void Request(const char* /*method*/) override {}
+    void LogDebug(const char* tag, const char* text) override {
+        std::cerr << "D/" << tag << ": " << text << '\n';
+    }
+};
+
+}  // namespace
+
+void StartUp(Host& host) {
     Host::Install(&host);
     StartUpHook();
 }
 
-}  // namespace
-
-void StartUpWithoutJava() { StartUp(nullptr); }
+void StartUpWithoutJava() {
+    static DesktopHost host;
+    StartUp(host);
+}
 
 int Play(const Options& options) {
     try {
@@ -38,10 +47,5 @@ int Play(const Options& options) {
 }
 
 }  // namespace lexipond
-
-JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
-    lexipond::StartUp(vm);
-    return lexipond::JavaHost::kJniVersion;
-}
 
 int LexipondMain(int /*argc*/, char** /*argv*/) { return lexipond::Play({}); }

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "engine/host.h"
 #include "platform/options.h"
 
 // The ways into libLexipond.so. A Java host needs only JNI_OnLoad, which its virtual machine
 // calls, and LexipondMain.
 namespace lexipond {
 
-// What JNI_OnLoad does, for a host that has no virtual machine.
+// Installs the host and creates the application. JNI_OnLoad does this with a host that calls Java.
+void StartUp(Host& host);
+
+// Start-up for a host that has no virtual machine, as on the desktop.
 void StartUpWithoutJava();
 
 // Plays the game to its end, after start-up. Returns the exit status; the cause of a failure is

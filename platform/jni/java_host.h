@@ -6,8 +6,8 @@
 
 namespace lexipond {
 
-// Sends requests to the static methods of the host's activity class. Without a virtual machine,
-// as on the desktop, requests do nothing.
+// Sends requests to the static methods of the host's activity class. Without a virtual machine
+// requests do nothing.
 class JavaHost final : public Host {
 public:
     static constexpr jint kJniVersion = JNI_VERSION_1_6;

@@ -5,12 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "platform/posix/file_descriptor.h"
 
@@ -25,10 +28,19 @@ void ThrowErrnoUnless(bool succeeded) {
     }
 }
 
-// Made with the given permissions, lest the text be open to more eyes than before for a moment.
+// Made afresh, so that nothing planted at its name is written through, and with the given
+// permissions from its first byte, lest the text be open to more eyes than before for a moment.
 void WriteAndSync(const fs::path& path, std::string_view text, std::optional<mode_t> permissions) {
-    const FileDescriptor file(
-        open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, permissions.value_or(0666)));
+    constexpr int kFresh = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    const mode_t mode = permissions.value_or(0666);
+    int made = open(path.c_str(), kFresh, mode);
+    if (made < 0 && errno == EEXIST) {
+        // The name is this process's own, so whatever has it was left by a killed game that had
+        // the same process id, or planted.
+        unlink(path.c_str());
+        made = open(path.c_str(), kFresh, mode);
+    }
+    const FileDescriptor file(made);
     ThrowErrnoUnless(file.IsOpen());
     ThrowErrnoUnless(!permissions || fchmod(file.Get(), *permissions) == 0);
     while (!text.empty()) {
@@ -38,6 +50,9 @@ void WriteAndSync(const fs::path& path, std::string_view text, std::optional<mod
     }
     ThrowErrnoUnless(fsync(file.Get()) == 0);
 }
+
+// A save's own name for its temporary file, for two copies of the game may be storing at once.
+const std::string kTemporary = ".new-";
 
 // Where the settings really are, in a folder that exists.
 fs::path Target(const fs::path& path) {
@@ -57,8 +72,7 @@ void Replace(const fs::path& target, std::string_view text) {
         permissions = old.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
     }
 
-    // A name of this process's own, for two copies of the game may be storing at once.
-    const fs::path temporary = fs::path(target) += ".new-" + std::to_string(getpid());
+    const fs::path temporary = fs::path(target) += kTemporary + std::to_string(getpid());
     try {
         WriteAndSync(temporary, text, permissions);
         fs::rename(temporary, target);
@@ -73,17 +87,49 @@ void Replace(const fs::path& target, std::string_view text) {
     fsync(folder.Get());
 }
 
-// Waits for the lock, which lasts until the file is closed.
-bool Lock(const FileDescriptor& file) {
-    while (file.IsOpen()) {
-        if (flock(file.Get(), LOCK_EX) == 0) {
-            return true;
-        }
-        if (errno != EINTR) {
-            return false;
+// Games save only while they hold the lock, so a temporary file that is there then was left by a
+// save that was killed.
+void RemoveLeftovers(const fs::path& target) {
+    const std::string prefix = target.filename().string() + kTemporary;
+    std::error_code error;
+    for (fs::directory_iterator entry(target.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.size() > prefix.size() && name.starts_with(prefix) &&
+            std::ranges::all_of(name.substr(prefix.size()),
+                                [](char c) { return c >= '0' && c <= '9'; })) {
+            unlink(entry->path().c_str());
         }
     }
-    return false;
+}
+
+// Long enough for another game to store its change, short enough not to seem to hang.
+constexpr auto kLockWait = std::chrono::milliseconds(1500);
+constexpr auto kLockRetry = std::chrono::milliseconds(5);
+
+// Waits a while for the lock, which lasts until the file is closed. Something other than a file
+// at its name is not the game's, and a pipe there would never let it be opened.
+bool Lock(const FileDescriptor& file) {
+    struct stat status {};
+    if (!file.IsOpen() || fstat(file.Get(), &status) != 0) {
+        return false;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        errno = EOPNOTSUPP;
+        return false;
+    }
+    const auto giveUp = std::chrono::steady_clock::now() + kLockWait;
+    while (flock(file.Get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            return false;
+        }
+        if (std::chrono::steady_clock::now() >= giveUp) {
+            errno = EWOULDBLOCK;
+            return false;
+        }
+        std::this_thread::sleep_for(kLockRetry);
+    }
+    return true;
 }
 
 std::int64_t Nanoseconds(const timespec& time) {
@@ -140,20 +186,23 @@ std::optional<std::string> SettingsFile::Read(std::size_t limit) {
 bool SettingsFile::Changed() { return !seen || StampNow() != *seen; }
 
 bool SettingsFile::WhileLocked(const std::function<void()>& change) {
-    fs::path lockPath;
+    fs::path target;
     try {
-        // Beside the file rather than on it, for each write puts another file in its place.
-        lockPath = Target(path) += ".lock";
+        target = Target(path);
     } catch (const std::system_error& error) {
         Warn("cannot save the settings to", path, error.code());
         return false;
     }
-    const FileDescriptor lock(open(lockPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666));
+    // Beside the file rather than on it, for each write puts another file in its place.
+    const fs::path lockPath = fs::path(target) += ".lock";
+    const FileDescriptor lock(
+        open(lockPath.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
     if (!Lock(lock)) {
         Warn("cannot save the settings without locking", lockPath,
              std::error_code(errno, std::generic_category()));
         return false;
     }
+    RemoveLeftovers(target);
     change();
     return true;
 }

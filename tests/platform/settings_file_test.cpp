@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <grp.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -26,6 +27,41 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Plays a game in a process of its own, which must end well within a few seconds, even where the
+// game would wait for ever. Returns what the game said on stderr. `play` says whether it saw
+// nothing wrong.
+std::string PlayInAProcess(const std::function<bool()>& play) {
+    std::array<int, 2> ends{};
+    EXPECT_EQ(pipe(ends.data()), 0);
+    const pid_t game = fork();
+    EXPECT_GE(game, 0);
+    if (game == 0) {
+        constexpr unsigned kSeconds = 10;
+        alarm(kSeconds);
+        close(ends[0]);
+        const bool ready = dup2(ends[1], STDERR_FILENO) == STDERR_FILENO;
+        _exit(ready && play() ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    close(ends[1]);
+    std::string said;
+    std::array<char, 256> buffer{};
+    for (ssize_t got = 0; (got = read(ends[0], buffer.data(), buffer.size())) > 0;) {
+        said.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+    close(ends[0]);
+    int status = 0;
+    waitpid(game, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS);
+    return said;
+}
+
+std::vector<fs::path> FilesIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::ranges::copy(fs::directory_iterator(folder), std::back_inserter(files));
+    std::ranges::sort(files);
+    return files;
+}
+
 TEST(SettingsFile, IsWrittenWhereALinkLeadsAndInAFolderYetToBeMade) {
     const TempFolder folder;
     EXPECT_TRUE(SettingsFile(folder.path / "new/real").Write("Coin=1\n"));
@@ -39,21 +75,60 @@ TEST(SettingsFile, SaysOnceThatItCannotBeWrittenAndHarmsNothing) {
     folder.Write("file", "");
     ASSERT_EQ(mkfifo((folder.path / "pipe").c_str(), 0600), 0);
     fs::create_directory(folder.path / "unlockable.lock");
+    // A pipe would never let the game open it, and a link may lead where the player may not write.
+    ASSERT_EQ(mkfifo((folder.path / "piped.lock").c_str(), 0600), 0);
+    fs::create_symlink(folder.path / "planted", folder.path / "linked.lock");
 
-    for (const fs::path& path : {folder.path / "file/below", folder.path / "pipe", folder.path,
-                                 fs::path(), folder.path / "unlockable"}) {
-        SettingsFile file(path);
-        testing::internal::CaptureStderr();
-        Settings settings(file);
-        settings.SetInt("Coin", 5);
-        settings.SetInt("Coin", 10);
-        EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                    testing::MatchesRegex("lexipond: cannot save[^\n]*\n"))
-            << path;
-        EXPECT_EQ(settings.GetInt("Coin"), 10);
+    for (const fs::path& path :
+         {folder.path / "file/below", folder.path / "pipe", folder.path, fs::path(),
+          folder.path / "unlockable", folder.path / "piped", folder.path / "linked"}) {
+        const std::string said = PlayInAProcess([&] {
+            SettingsFile file(path);
+            Settings settings(file);
+            settings.SetInt("Coin", 5);
+            settings.SetInt("Coin", 10);
+            return settings.GetInt("Coin") == 10;
+        });
+        EXPECT_THAT(said, testing::MatchesRegex("lexipond: cannot save[^\n]*\n")) << path;
     }
     EXPECT_TRUE(fs::is_fifo(folder.path / "pipe"));
-    EXPECT_FALSE(fs::exists(folder.path / "unlockable"));
+    EXPECT_TRUE(fs::is_fifo(folder.path / "piped.lock"));
+    for (const char* unwritten : {"unlockable", "piped", "linked", "planted"}) {
+        EXPECT_FALSE(fs::exists(folder.path / unwritten)) << unwritten;
+    }
+}
+
+// A game that was stopped while it held the lock may never go on.
+TEST(SettingsFile, WaitsAWhileForTheLockAndStoresAtTheNextChange) {
+    const TempFolder folder;
+    const fs::path path = folder.path / "settings";
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const FileDescriptor lock(
+            open((path.string() + ".lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666));
+        if (flock(lock.Get(), LOCK_EX) == 0) {
+            raise(SIGSTOP);
+        }
+        _exit(EXIT_FAILURE);
+    }
+    int status = 0;
+    waitpid(holder, &status, WUNTRACED);
+    ASSERT_TRUE(WIFSTOPPED(status));
+
+    const std::string said = PlayInAProcess([&] {
+        SettingsFile file(path);
+        Settings settings(file);
+        settings.SetInt("Coin", 5);
+        const bool held = settings.GetInt("Coin") == 5 && !fs::exists(path);
+        kill(holder, SIGKILL);
+        settings.SetBool("SoundOn", true);
+        return held;
+    });
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    EXPECT_THAT(said, testing::MatchesRegex("lexipond: cannot save[^\n]*\n"));
+    EXPECT_EQ(folder.Read("settings"), "Coin=5\nSoundOn=true\n");
 }
 
 // Root reads any file, so a game run by root gives the folder and the file to nobody and becomes
@@ -72,29 +147,14 @@ TEST(SettingsFile, NeverWritesOverAFileThatCannotBeRead) {
     folder.Write("settings", "Coin=100\n");
     fs::permissions(path, fs::perms::none);
 
-    std::array<int, 2> ends{};
-    ASSERT_EQ(pipe(ends.data()), 0);
-    const pid_t game = fork();
-    ASSERT_GE(game, 0);
-    if (game == 0) {
-        const bool ready =
-            BecomeTheOwner(folder.path, path) && dup2(ends[1], STDERR_FILENO) == STDERR_FILENO;
+    const std::string said = PlayInAProcess([&] {
+        const bool ready = BecomeTheOwner(folder.path, path);
         SettingsFile file(path);
         Settings settings(file);
         settings.SetInt("Coin", 5);
         settings.Flush();
-        _exit(ready && settings.GetInt("Coin") == 5 ? EXIT_SUCCESS : EXIT_FAILURE);
-    }
-    close(ends[1]);
-    std::string said;
-    std::array<char, 256> buffer{};
-    for (ssize_t got = 0; (got = read(ends[0], buffer.data(), buffer.size())) > 0;) {
-        said.append(buffer.data(), static_cast<std::size_t>(got));
-    }
-    close(ends[0]);
-    int status = 0;
-    waitpid(game, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS);
+        return ready && settings.GetInt("Coin") == 5;
+    });
     EXPECT_THAT(said, testing::MatchesRegex("lexipond: cannot read[^\n]*\n"));
 
     fs::permissions(path, fs::perms::owner_read);
@@ -133,10 +193,42 @@ TEST(SettingsFile, LeavesNothingBesideItWhenTheDiskIsFull) {
     waitpid(game, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS);
 
-    std::vector<fs::path> files;
-    std::ranges::copy(fs::directory_iterator(folder.path), std::back_inserter(files));
-    EXPECT_THAT(files, testing::ElementsAre(folder.path / "settings"));
+    EXPECT_THAT(FilesIn(folder.path), testing::ElementsAre(folder.path / "settings"));
     EXPECT_EQ(folder.Read("settings"), "Coin=100\n");
+}
+
+// Whoever may write in the folder may plant something at the name of a save's temporary file,
+// which is known before the game starts.
+TEST(SettingsFile, WritesThroughNothingPlantedBesideIt) {
+    using Plant = std::function<void(const fs::path& at, const fs::path& file)>;
+    const std::vector<std::pair<const char*, Plant>> plants{
+        {"a link to a file",
+         [](const fs::path& at, const fs::path& file) { fs::create_symlink(file, at); }},
+        {"a link to nowhere",
+         [](const fs::path& at, const fs::path& file) {
+             fs::create_symlink(fs::path(file) += "-new", at);
+         }},
+        {"a second name of a file",
+         [](const fs::path& at, const fs::path& file) { fs::create_hard_link(file, at); }},
+        {"what a killed save left",
+         [](const fs::path& at, const fs::path&) { std::ofstream(at) << "Coin=9"; }},
+    };
+    for (const auto& [what, plant] : plants) {
+        const TempFolder folder;
+        const fs::path path = folder.path / "settings";
+        const fs::path other = folder.path / "other";
+        folder.Write("settings", "Coin=1\n");
+        folder.Write("other", "Secret=1\n");
+        fs::permissions(other, fs::perms::owner_read | fs::perms::owner_write);
+        plant(fs::path(path) += ".new-" + std::to_string(getpid()), other);
+
+        EXPECT_TRUE(SettingsFile(path).Write("Coin=2\n")) << what;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << what;
+        EXPECT_EQ(folder.Read("settings"), "Coin=2\n") << what;
+        EXPECT_EQ(folder.Read("other"), "Secret=1\n") << what;
+        EXPECT_EQ(fs::status(other).permissions(), fs::perms(0600)) << what;
+        EXPECT_THAT(FilesIn(folder.path), testing::ElementsAre(other, path)) << what;
+    }
 }
 
 // Counts the coins up, and reports each count once it is stored.
@@ -179,6 +271,11 @@ TEST(SettingsFile, HoldsTheOldValueOrTheNewWheneverItsWriterIsKilled) {
         close(ends[0]);
         ASSERT_THAT(folder.Read("settings"), testing::AnyOf(holding(stored), holding(stored + 1)));
     }
+
+    // What the killed writers left beside it goes with the next save.
+    Settings(file).SetInt("Coin", -1);
+    EXPECT_THAT(FilesIn(folder.path),
+                testing::ElementsAre(folder.path / "settings", folder.path / "settings.lock"));
 }
 
 // Two games on one file, one after the other, and a player who edits it meanwhile.
@@ -203,10 +300,10 @@ TEST(SettingsFile, StartsEachChangeFromWhatIsStoredNow) {
     EXPECT_EQ(folder.Read("settings"), "Coin=120\nIsOpenHelp=1\nSoundOn=true\n");
 }
 
-// Plays two games at once, each in a process of its own, and expects both to end well. `play` says
+// Plays games at once, each in a process of its own, and expects all to end well. `play` says
 // whether its game saw nothing wrong.
-void PlayTwoGamesAtOnce(const std::function<bool(std::size_t game)>& play) {
-    std::array<pid_t, 2> games{};
+void PlayGamesAtOnce(std::size_t count, const std::function<bool(std::size_t game)>& play) {
+    std::vector<pid_t> games(count);
     for (std::size_t game = 0; game < games.size(); ++game) {
         games.at(game) = fork();
         ASSERT_GE(games.at(game), 0);
@@ -227,7 +324,7 @@ TEST(SettingsFile, LosesNoChangeOfTwoGamesAtOnce) {
     const TempFolder folder;
     const fs::path path = folder.path / "settings";
     constexpr int kCounts = 300;
-    PlayTwoGamesAtOnce([&](std::size_t game) {
+    PlayGamesAtOnce(2, [&](std::size_t game) {
         SettingsFile file(path);
         Settings settings(file);
         const std::string key = game == 0 ? "First" : "Second";
@@ -244,7 +341,7 @@ TEST(SettingsFile, IsNeverMixedFromTheWritesOfTwoGames) {
     const TempFolder folder;
     const fs::path path = folder.path / "settings";
     const std::array<std::string, 2> texts{"Coin=1\n", "Coin=2222222222\nSoundOn=true\n"};
-    PlayTwoGamesAtOnce([&](std::size_t game) {
+    PlayGamesAtOnce(2, [&](std::size_t game) {
         SettingsFile file(path);
         for (int round = 0; round < 300; ++round) {
             file.Write(texts.at(game));

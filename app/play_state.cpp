@@ -7,10 +7,8 @@
 namespace lexipond {
 
 std::int32_t ClampSettingAtZero(std::string_view key) {
-    Settings& settings = Director::Get().settings;
-    const std::int32_t value = std::max(settings.GetInt(key), 0);
-    settings.SetInt(key, value);
-    return value;
+    return Director::Get().settings.ChangeInt(
+        key, [](std::int32_t value) { return std::max(value, 0); });
 }
 
 }  // namespace lexipond

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <set>
 #include <utility>
 
 namespace lexipond {
@@ -42,6 +43,18 @@ std::string ToString(const Settings::Value& value) {
     return std::to_string(std::get<std::int32_t>(value));
 }
 
+std::string Entry(const std::string& key, const Settings::Value& value) {
+    return key + '=' + ToString(value) + '\n';
+}
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view kBlank = " \t";
+    const std::size_t first = text.find_first_not_of(kBlank);
+    return first == std::string_view::npos
+               ? std::string_view()
+               : text.substr(first, text.find_last_not_of(kBlank) + 1 - first);
+}
+
 }  // namespace
 
 Settings::Settings(SettingsStorage& storage) : storage(storage) { Read(); }
@@ -54,7 +67,8 @@ const Settings::Values& Settings::All() {
 }
 
 bool Settings::Read() {
-    const std::optional<std::string> text = storage.Read(kLongestText);
+    // One byte more tells a text that ends at the limit from one that goes on.
+    const std::optional<std::string> text = storage.Read(kLongestText + 1);
     if (!text) {
         readable = false;
         return false;
@@ -63,41 +77,116 @@ bool Settings::Read() {
         // They were made without knowing what is stored, so what is stored wins.
         unsaved.clear();
     }
+    lines.clear();
     values.clear();
-    // Only a line that reaches its end counts: "Coin=12" may be what is left of "Coin=125".
-    std::string line;
-    for (const char c : *text) {
-        if (c == '\n') {
-            ReadEntry(line);
-            line.clear();
-        } else if (c != '\r' && line.size() <= kLongestLine) {
-            line += c;
+    // A text that goes on is cut at the limit, and so is its last line: "Coin=12" may be what is
+    // left of "Coin=125". A last line of a text that ends is whole, with or without its line end.
+    const bool cut = text->size() > kLongestText;
+    for (std::string_view rest = std::string_view(*text).substr(0, kLongestText); !rest.empty();) {
+        const std::size_t end = rest.find('\n');
+        if (end == std::string_view::npos && cut) {
+            break;
         }
+        ReadLine(rest.substr(0, end));
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
     }
-    for (const auto& [key, value] : unsaved) {
-        values.insert_or_assign(key, value);
+    for (const auto& [key, changes] : unsaved) {
+        for (const Change& change : changes) {
+            const auto found = values.find(key);
+            values.insert_or_assign(key, change(found != values.end() ? &found->second : nullptr));
+        }
     }
     return true;
 }
 
-void Settings::ReadEntry(std::string_view line) {
+void Settings::ReadLine(std::string_view line) {
+    if (line.ends_with('\r')) {
+        line.remove_suffix(1);
+    }
     const std::size_t equals = line.find('=');
-    if (equals == std::string_view::npos || line.size() > kLongestLine) {
+    const std::string_view key = Trimmed(line.substr(0, equals));
+    if (equals == std::string_view::npos || !IsKey(key)) {
+        lines.push_back({.text = std::string(line), .key = {}});
         return;
     }
-    const std::string_view key = line.substr(0, equals);
-    if (const auto value = ParseValue(line.substr(equals + 1)); value && IsKey(key)) {
+    lines.push_back({.text = std::string(line), .key = std::string(key)});
+    const auto value = ParseValue(Trimmed(line.substr(equals + 1)));
+    if (value && line.size() <= kLongestLine) {
         values.insert_or_assign(std::string(key), *value);
     }
 }
 
-void Settings::Set(std::string_view key, Value value) {
-    const Values& current = All();
-    if (const auto found = current.find(key); found == current.end() || found->second != value) {
-        values.insert_or_assign(std::string(key), value);
-        unsaved.insert_or_assign(std::string(key), value);
-        Flush();
+std::string Settings::Text() const {
+    std::set<std::string_view> placed;
+    for (const Line& line : lines) {
+        if (values.contains(line.key)) {
+            placed.insert(line.key);
+        }
     }
+    const auto text = [&](bool others) {
+        std::string text;
+        // A value without a line goes where the game, which writes its values in the order of
+        // their keys, would have written it.
+        auto next = values.begin();
+        const auto addNew = [&](const auto& goesBefore) {
+            for (; next != values.end() && goesBefore(next->first); ++next) {
+                if (!placed.contains(next->first)) {
+                    text += Entry(next->first, next->second);
+                }
+            }
+        };
+        std::set<std::string_view> written;
+        for (const Line& line : lines) {
+            const auto found = values.find(line.key);
+            if (found == values.end()) {
+                if (others) {
+                    text += line.text + '\n';
+                }
+            } else if (written.insert(found->first).second) {
+                addNew([&](const std::string& key) { return key < found->first; });
+                text += Entry(found->first, found->second);
+            }
+        }
+        addNew([](const std::string&) { return true; });
+        return text;
+    };
+    // Beyond the limit the values would not be read again, so the lines that hold none go.
+    std::string all = text(true);
+    return all.size() <= kLongestText ? all : text(false);
+}
+
+void Settings::Set(std::string_view key, Value value) {
+    Make(
+        key, [value](const Value*) { return value; }, /*replaces=*/true);
+}
+
+std::int32_t Settings::ChangeInt(std::string_view key,
+                                 const std::function<std::int32_t(std::int32_t)>& change) {
+    Make(
+        key,
+        [change](const Value* before) {
+            const std::int32_t* number =
+                before != nullptr ? std::get_if<std::int32_t>(before) : nullptr;
+            return Value(change(number != nullptr ? *number : 0));
+        },
+        /*replaces=*/false);
+    return Of<std::int32_t>(values, key);
+}
+
+void Settings::Make(std::string_view key, const Change& change, bool replaces) {
+    const Values& current = All();
+    const auto found = current.find(key);
+    const Value value = change(found != current.end() ? &found->second : nullptr);
+    if (found != current.end() && found->second == value) {
+        return;
+    }
+    values.insert_or_assign(std::string(key), value);
+    std::vector<Change>& changes = unsaved[std::string(key)];
+    if (replaces) {
+        changes.clear();
+    }
+    changes.push_back(change);
+    Flush();
 }
 
 void Settings::Flush() {
@@ -105,16 +194,9 @@ void Settings::Flush() {
         return;
     }
     storage.WhileLocked([this] {
-        // Another game may have changed other values since they were last read, and what cannot
-        // be read is never written over.
-        if (!Read()) {
-            return;
-        }
-        std::string text;
-        for (const auto& [key, value] : values) {
-            text += key + '=' + ToString(value) + '\n';
-        }
-        if (storage.Write(text)) {
+        // Another game may have changed the values since they were last read, and what cannot be
+        // read is never written over.
+        if (Read() && storage.Write(Text())) {
             unsaved.clear();
         }
     });

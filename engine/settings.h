@@ -6,15 +6,19 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/services.h"
 
 namespace lexipond {
 
-// Values that are kept between runs, as lines of `key=value`. Keys are letters, digits and
-// underscores. A key that is absent, damaged or of the other type reads as 0 or false; whatever
-// lies beyond the first 64 KiB counts as damaged. Other games may share the storage: each read
-// sees what is stored now, and each change keeps what the others stored.
+// Values that are kept between runs, as lines of `key=value` that a person may edit: blanks
+// around the key and the value and a carriage return at a line's end mean nothing, and the last
+// line needs no line end. Keys are letters, digits and underscores. A key that is absent, damaged
+// or of the other type reads as 0 or false; whatever lies beyond the first 64 KiB counts as
+// damaged. A save writes each value in the place of its line and keeps every other line as it
+// stands. Other games may share the storage: each read sees what is stored now, and each change
+// keeps what the others stored.
 class Settings {
 public:
     using Value = std::variant<bool, std::int32_t>;
@@ -31,28 +35,51 @@ public:
     // it can be, it replaces what was changed meanwhile.
     void SetBool(std::string_view key, bool value) { Set(key, value); }
     void SetInt(std::string_view key, std::int32_t value) { Set(key, value); }
+    // Stores what `change` makes of the number stored at the moment of storing, so that a count
+    // keeps what other games added meanwhile, and returns what it now holds. Until it can be
+    // stored, it is made anew of whatever is stored.
+    std::int32_t ChangeInt(std::string_view key,
+                           const std::function<std::int32_t(std::int32_t)>& change);
 
     // Tries again to store what could not be stored.
     void Flush();
 
 private:
+    // What a change makes of the value before it, which may be absent.
+    using Change = std::function<Value(const Value*)>;
+
+    // A line as it was read, and the key that it gives a value or tries to.
+    struct Line {
+        std::string text;
+        std::string key;
+    };
+
     template <class T>
     T Get(std::string_view key) {
-        const Values& current = All();
-        const auto found = current.find(key);
-        const T* value = found != current.end() ? std::get_if<T>(&found->second) : nullptr;
+        return Of<T>(All(), key);
+    }
+
+    template <class T>
+    static T Of(const Values& values, std::string_view key) {
+        const auto found = values.find(key);
+        const T* value = found != values.end() ? std::get_if<T>(&found->second) : nullptr;
         return value != nullptr ? *value : T{};
     }
 
     void Set(std::string_view key, Value value);
+    // `replaces` says that the change makes the same whatever came before it.
+    void Make(std::string_view key, const Change& change, bool replaces);
     // False when what is stored cannot be read; the values are then left as they were.
     bool Read();
-    void ReadEntry(std::string_view line);
+    void ReadLine(std::string_view line);
+    // The lines read, each value in the place of its line.
+    std::string Text() const;
 
     SettingsStorage& storage;
+    std::vector<Line> lines;
     Values values;
-    // Changes that are not yet stored, which hold over what is read.
-    Values unsaved;
+    // Changes that are not yet stored, in order, which are made again over each read.
+    std::map<std::string, std::vector<Change>, std::less<>> unsaved;
     // Whether what is stored could be read when last tried.
     bool readable = true;
 };

@@ -16,11 +16,11 @@ CoinPurse::CoinPurse(Screen& screen)
 }
 
 void CoinPurse::Change(std::int32_t amount) {
-    Settings& settings = Director::Get().settings;
-    const std::int64_t balance =
-        std::clamp<std::int64_t>(std::int64_t{settings.GetInt(kCoinKey)} + amount, 0,
-                                 std::numeric_limits<std::int32_t>::max());
-    settings.SetInt(kCoinKey, static_cast<std::int32_t>(balance));
+    // From the balance on disk, which another game may have changed.
+    Director::Get().settings.ChangeInt(kCoinKey, [amount](std::int32_t coins) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+            std::int64_t{coins} + amount, 0, std::numeric_limits<std::int32_t>::max()));
+    });
     AddCoin();
 }
 

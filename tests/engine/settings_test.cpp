@@ -24,31 +24,48 @@ TEST(Settings, StoreEveryChangeAtOnceAndNothingElse) {
     EXPECT_EQ(storage.writes, 3);
 }
 
-TEST(Settings, KeepTheSoundEntriesOfADamagedFile) {
+// What a person wrote reads as they meant it, what the game does not know stays where it stands,
+// and what is damaged reads as nothing.
+TEST(Settings, ReadAFileEditedByHandAndKeepWhatTheGameDoesNotKnow) {
     struct Case {
-        const char* damage;
+        const char* what;
         std::string text;
         std::int32_t coins;
+        // After the game stores 1 coin.
+        std::string saved;
     };
+    const std::string lines(65'516, '\n');
     const std::vector<Case> cases{
-        {"cut off in a number", "Coin=12", 0},
-        {"cut off in a key", "Coin=12\nIsOp", 12},
-        {"out of range", "Coin=2147483648\n", 0},
-        {"not a number", "Coin=12x\nCoin=\nCoin\n=3\n", 0},
-        {"of the other type", "Coin=true\n", 0},
-        {"binary", "\0\xff\xfe=1\n\x7f\nCoin=7\n\0\0"s, 7},
-        {"a huge line", "Coin=" + std::string(3'000'000, '0') + "1\n", 0},
-        {"a long line before it", std::string(60'000, 'x') + "\nCoin=7\n", 7},
-        {"beyond the first 64 KiB", std::string(65'536, '\n') + "Coin=7\n", 0},
-        {"cut off by 64 KiB", std::string(65'520, '\n') + "Coin=7\n", 0},
-        {"edited on Windows", "Coin=7\r\n", 7},
+        {"without its line end", "SoundOn=true\nCoin=125", 125, "SoundOn=true\nCoin=1\n"},
+        {"with spaces", " SoundOn\t= true\n Coin = 125 \n", 125, "SoundOn=true\nCoin=1\n"},
+        {"edited on Windows", "Coin=7\r\nNote=a\rb\r\nSoundOn=true\r\n", 7,
+         "Coin=1\nNote=a\rb\nSoundOn=true\n"},
+        {"with notes", "# Anna's\n\nNote=x\nSoundOn=true\nLast", 0,
+         "# Anna's\n\nNote=x\nCoin=1\nSoundOn=true\nLast\n"},
+        {"twice", "Coin=7\nSoundOn=true\nCoin=8\n", 8, "Coin=1\nSoundOn=true\n"},
+        {"out of range", "SoundOn=true\nCoin=2147483648\n", 0, "SoundOn=true\nCoin=1\n"},
+        {"not a number", "Coin=12x\nCoin=\nCoin\n=3\nSoundOn=true\n", 0,
+         "Coin=1\nCoin\n=3\nSoundOn=true\n"},
+        {"of the other type", "Coin=true\nSoundOn=true\n", 0, "Coin=1\nSoundOn=true\n"},
+        {"binary", "\0\xff\xfe=1\n\x7f\nCoin=7\nSoundOn=true\n\0\0"s, 7,
+         "\0\xff\xfe=1\n\x7f\nCoin=1\nSoundOn=true\n\0\0\n"s},
+        {"a huge line", "SoundOn=true\nCoin=" + std::string(3'000'000, '0') + "1\n", 0,
+         "Coin=1\nSoundOn=true\n"},
+        {"a long line before it", "SoundOn=true\n" + std::string(60'000, 'x') + "\nCoin=7\n", 7,
+         "SoundOn=true\n" + std::string(60'000, 'x') + "\nCoin=1\n"},
+        {"beyond the first 64 KiB", "SoundOn=true\n" + std::string(65'536, '\n') + "Coin=7\n", 0,
+         "Coin=1\nSoundOn=true\n"},
+        {"cut off by 64 KiB", "SoundOn=true\n" + lines + "Coin=125\n", 0,
+         "Coin=1\nSoundOn=true\n" + lines},
     };
-    for (const auto& [damage, text, coins] : cases) {
-        MemoryStorage storage("SoundOn=true\n" + text);
+    for (const auto& [what, text, coins, saved] : cases) {
+        MemoryStorage storage(text);
         Settings settings(storage);
-        EXPECT_EQ(settings.GetInt("Coin"), coins) << damage;
+        EXPECT_EQ(settings.GetInt("Coin"), coins) << what;
+        EXPECT_TRUE(settings.GetBool("SoundOn")) << what;
         settings.SetInt("Coin", 1);
-        EXPECT_EQ(storage.text, "Coin=1\nSoundOn=true\n") << damage;
+        EXPECT_EQ(storage.text, saved) << what;
+        EXPECT_EQ(Settings(storage).GetInt("Coin"), 1) << what;
     }
 }
 
@@ -65,6 +82,22 @@ TEST(Settings, HoldInMemoryWhatCannotBeStoredUntilAFlushSucceeds) {
     storage.writable = true;
     settings.Flush();
     EXPECT_EQ(storage.text, "Coin=5\nIsOpenHelp=1\n");
+}
+
+// Another game earns while this one cannot store what it earned.
+TEST(Settings, CountOnFromWhatIsStoredUntilTheCountIsStored) {
+    MemoryStorage storage("Coin=10\n");
+    storage.writable = false;
+    Settings settings(storage);
+    const auto earn = [](std::int32_t coins) { return coins + 5; };
+    EXPECT_EQ(settings.ChangeInt("Coin", earn), 15);
+    storage.text = "Coin=20\n";
+    EXPECT_EQ(settings.GetInt("Coin"), 25);
+    EXPECT_EQ(settings.ChangeInt("Coin", earn), 30);
+
+    storage.writable = true;
+    settings.Flush();
+    EXPECT_EQ(storage.text, "Coin=30\n");
 }
 
 TEST(Settings, NeverWriteOverValuesThatCannotBeRead) {

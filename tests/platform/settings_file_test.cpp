@@ -20,6 +20,7 @@
 
 #include "engine/settings.h"
 #include "platform/posix/file_descriptor.h"
+#include "tests/support/game.h"
 #include "tests/support/temp_folder.h"
 
 namespace lexipond {
@@ -352,6 +353,33 @@ TEST(SettingsFile, IsNeverMixedFromTheWritesOfTwoGames) {
         }
         return true;
     });
+}
+
+// Games that finish a level at the same moments on one file. A balance changed by one game while
+// another was adding to it would lose that game's coins.
+TEST(SettingsFile, KeepsEveryCoinOfGamesThatEarnAtOnce) {
+    const TempFolder folder;
+    const fs::path path = folder.path / "settings";
+    folder.Write("settings", "IsOpenHelp=1\n");
+    constexpr int kGames = 4;
+    constexpr int kLevels = 8;
+    PlayGamesAtOnce(kGames, [&](std::size_t) {
+        SettingsFile file(path);
+        HeadlessGame game(kDesignSize, file);
+        for (int level = 0; level < kLevels; ++level) {
+            Level_Index = 0;
+            game.GoToCategories();
+            game.Tap(kWords);
+            game.Wait(kFrame);
+            game.Spell("HOW");
+            game.Wait(1.1s);
+            game.Spell("WHO");
+            game.Wait(6s);
+        }
+        return true;
+    });
+    SettingsFile file(path);
+    EXPECT_EQ(Settings(file).GetInt(kCoinKey), 5 * kGames * kLevels);
 }
 
 }  // namespace

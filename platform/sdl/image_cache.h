@@ -6,18 +6,23 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/draw_list.h"
 #include "platform/sdl/asset_files.h"
-#include "platform/sdl/decode_ahead.h"
+#include "platform/sdl/decode_pool.h"
+#include "platform/sdl/memory_budget.h"
 #include "platform/sdl/sdl.h"
+#include "platform/sdl/texture_pool.h"
+#include "platform/sdl/upload_budget.h"
 
 namespace lexipond {
 
-// The pixels of the textures, decoded when they are first drawn or, if they are expected, ahead,
-// and then uploaded ahead too by a frame that has the time.
-// An image belongs to its file, so a new screen that shows what the last one showed decodes
+// The textures of the pictures, decoded when they are first drawn or, if they are expected, by a
+// prefetch, and then uploaded ahead too by a frame that has the time. A picture goes from named to
+// decoded, uploaded and drawn, and the cache owns it at every stage: a worker only decodes it, into
+// memory taken from the budget, and that share of the budget goes with the pixels and then with
+// the texture until a frame shows it.
+// A picture belongs to its file, so a new screen that shows what the last one showed decodes
 // nothing. Only the drawing thread calls it.
 class ImageCache {
 public:
@@ -33,71 +38,63 @@ public:
         bool IsLarge() const;
     };
 
-    // `decodedAhead` is called on a worker thread, when an expected image may be uploaded ahead.
-    ImageCache(SDL_Renderer& renderer, const AssetFiles& assets,
-               std::function<void()> decodedAhead = {});
+    // `wake` is called on a worker, when the drawing thread has work: a prefetched picture to
+    // upload, or textures uploaded ahead to let go of for a newer prefetch.
+    ImageCache(SDL_Renderer& renderer, const AssetFiles& assets, std::function<void()> wake = {});
 
     const Image& Get(const TextureRef& texture);
 
-    // A hint, which may be taken or left: the image is decoded ahead, if there is room.
+    // A hint, which may be taken or left: the picture is prefetched, if the budget allows.
     void Expect(const TextureRef& texture);
 
-    // Whether the file's image is uploaded, to be shown or made ahead.
+    // Whether the file's picture is uploaded, to be shown or ahead of need.
     bool Holds(std::string_view file) const { return images.contains(file); }
 
-    // Lets go of the images of dead textures, and of large ones that this frame does not show:
-    // six backgrounds and eight help frames would otherwise outweigh the rest of the game.
+    // Lets go of the pictures of dead textures, and of large ones that this frame does not show:
+    // six backgrounds and eight help pages would otherwise outweigh the rest of the game.
     void TrimFor(const DrawList& frame);
 
-    // Once the last frame's images are let go: what this frame is about to draw is decoded from
-    // both ends, by the worker and by the frame itself.
+    // Once the last frame's pictures are let go: what this frame is about to draw is decoded from
+    // both ends, by a worker and by the frame itself.
     void StartFrame(const DrawList& frame, const std::function<bool(const DrawnImage&)>& seen);
 
     // A frame that draws nothing new.
     void SkipFrame();
 
-    // The frame is on the screen: what was expected begins to decode.
-    void FrameShown() { ahead.FrameShown(); }
+    // The frame is on the screen: the prefetch begins.
+    void FrameShown() { pool.FrameShown(); }
 
-    // Uploads what has been decoded ahead, while there is time before `deadline`, so that the
-    // frame that first shows it only draws it. It keeps the room that its pixels had ahead until
-    // then.
+    // Uploads what is prefetched, while there is time before `deadline`, so that the frame that
+    // first shows it only draws it.
     void MakeAhead(std::chrono::steady_clock::time_point deadline);
 
 private:
     struct Entry {
         Image image;
         std::weak_ptr<const Texture> user{};  // The latest texture to show it.
-        bool madeAhead = false;               // And not yet shown.
-        // Made ahead in a texture of its own, beside one of its shape on show.
-        bool twin = false;
+        // Uploaded ahead and not yet shown: its memory is the budget's until a frame shows it.
+        MemoryBudget::Share ahead{};
+        unsigned prefetch = 0;  // The frame that asked for it.
+        // Uploaded ahead into a texture of its own, though one of its shape is on show.
+        bool beside = false;
     };
 
     using Entries = std::map<std::string, Entry, std::less<>>;
     Entries::iterator Hold(const std::string& file, const DecodedImage& pixels);
-    Entries::iterator Erase(Entries::iterator entry);
-
-    // The images on show and the spares.
+    void GiveBackWanted();
+    void LetGoOfThoseBeside();
+    // The textures on show and in the pool.
     std::size_t BytesOnShow() const;
-    // What may be decoded ahead, beside those.
-    std::size_t RoomAhead() const;
-    void LetGoOfTwins();
     Image Upload(const DecodedImage& decoded, std::string_view failure);
-    SdlPtr<SDL_Texture> TakeSpare(int width, int height);
 
     SDL_Renderer& renderer;
+    // Before those who hold shares of it.
+    MemoryBudget memory;
+    DecodePool pool;
     Entries images;
     std::map<std::string, std::weak_ptr<const Texture>, std::less<>> expected;
-
-    // How long an upload into a new texture takes, by the byte, as last measured.
-    double secondsPerByte = 0;
-
-    // The large images that the last trim let go. One background or help frame mostly follows
-    // another, and painting over it is quicker than asking the system for fresh memory.
-    std::vector<Image> spares;
-
-    // Last, so that its workers stop first.
-    DecodeAhead ahead;
+    TexturePool textures;
+    UploadBudget uploads;
 };
 
 }  // namespace lexipond

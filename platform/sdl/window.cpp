@@ -13,10 +13,6 @@ constexpr Vec2 kDefaultShape{640, 1136};
 // Leaves room for the title bar.
 constexpr float kShareOfDisplay = 0.92F;
 
-// Of the 16.7 ms between two frames at 60 a second, what a frame and its uploads ahead may take:
-// the rest is for the next frame's start, and for the system's own whims.
-constexpr std::chrono::milliseconds kFrameWork{12};
-
 Vec2 SizeThatFitsTheDisplay() {
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
@@ -102,7 +98,7 @@ bool Window::Show(DrawList frame) {
         renderer->Present();
     }
     // Also when nothing changed: a still screen is woken once a picture that it expects is decoded.
-    renderer->MakeAhead(start + kFrameWork);
+    renderer->MakeAhead(start + frameWork);
     shown = std::move(frame);
     return drawn;
 }
@@ -114,6 +110,9 @@ SdlPtr<SDL_Surface> Window::Capture(DrawList frame) {
 }
 
 void Window::RebuildRenderer() {
+    SDL_DisplayMode mode{};
+    frameWork = UploadBudget::FrameWork(
+        SDL_GetWindowDisplayMode(window.get(), &mode) == 0 ? mode.refresh_rate : 0);
     renderer.emplace(*window, assets);
     Invalidate();
 }

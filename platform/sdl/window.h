@@ -7,6 +7,7 @@
 #include "platform/sdl/asset_files.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl.h"
+#include "platform/sdl/upload_budget.h"
 
 namespace lexipond {
 
@@ -52,6 +53,8 @@ private:
     SdlPtr<SDL_Window> window;
     std::optional<Renderer> renderer;
     std::optional<DrawList> shown;
+    // What a frame and its uploads ahead may take, from the display's frame interval.
+    UploadBudget::Clock::duration frameWork{};
 };
 
 }  // namespace lexipond

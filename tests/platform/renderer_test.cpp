@@ -243,6 +243,47 @@ TEST_P(Rendering, AStillWindowIsWokenOnceAPictureThatItExpectsIsDecoded) {
     EXPECT_FALSE(window->Show(still));
 }
 
+// A newer prefetch that waits for the memory of a picture uploaded ahead for an older one wakes the
+// loop, which would otherwise sleep on a still screen until the next input.
+TEST_P(Rendering, AStillScreenIsWokenToGiveBackWhatANewerPrefetchWants) {
+    std::atomic<int> woken = 0;
+    ImageCache images(*SDL_GetRenderer(&window->Handle()), assets, [&] { ++woken; });
+    const DrawList still{
+        DrawnImage{palette.Image("still.png", {kRed, kRed, kRed, kRed}), whole, kWhite}};
+    // Drawn by a loop that has nothing new to show.
+    const auto stillFrame = [&] {
+        images.TrimFor(still);
+        images.SkipFrame();
+        images.MakeAhead(std::chrono::steady_clock::time_point::max());
+    };
+    const auto waitFor = [](const auto& condition, const char* failure) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!condition()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << failure;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    // 12.4 MiB each, so that the two do not fit the memory budget together.
+    constexpr int kLarge = 1800;
+    const TextureRef older = palette.Image("older.png", {kRed, kRed, kRed, kRed}, kLarge);
+    const TextureRef newer = palette.Image("newer.png", {kBlue, kBlue, kBlue, kBlue}, kLarge);
+    Show(images, still);
+    images.Expect(older);
+    stillFrame();
+    waitFor([&] { return woken == 1; }, "the older was never decoded");
+    stillFrame();
+    ASSERT_TRUE(images.Holds("older.png"));
+
+    images.Expect(newer);
+    stillFrame();
+    waitFor([&] { return woken == 2; }, "nothing woke the loop");
+    stillFrame();
+    EXPECT_FALSE(images.Holds("older.png"));
+    waitFor([&] { return woken == 3; }, "the newer was never decoded");
+    stillFrame();
+    EXPECT_TRUE(images.Holds("newer.png"));
+}
+
 TEST_P(Rendering, ANewScreenThatShowsTheSameFileDecodesItNoMore) {
     TextureRef last = palette.Image("same.png", {kRed, kRed, kRed, kRed});
     Draw({DrawnImage{last, whole, kWhite}});

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <stop_token>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "platform/sdl/image_decoder.h"
+#include "platform/sdl/memory_budget.h"
+
+namespace lexipond {
+
+// Decodes pictures on worker threads: a prefetch of what a frame expects to draw soon, and the
+// pictures that the frame being drawn needs, from both ends, by a worker and by the frame itself.
+// A prefetch begins once the frame that asked for it is on the screen, when the pictures that it
+// no longer shows are let go and its drawing no longer needs the cores.
+//
+// Every decode first takes its pixels' bytes from the memory budget. Of two prefetches, the newer
+// is the better guess: it pushes out what an older one holds, even a picture still being decoded,
+// which then stops, and asks the drawing thread for the textures that it uploaded ahead. What the
+// frame being drawn needs pushes out any prefetch that it does not draw. The pictures of one
+// prefetch take memory in the order in which they were asked for. A picture that waits for
+// memory has been read, and holds no worker.
+//
+// All of its functions are for the drawing thread. Destroying it stops the workers; a decode in
+// flight stops within a row, into memory that is still its own.
+class DecodePool {
+public:
+    // Decoded pixels and their share of the memory budget, which they keep until it is destroyed.
+    struct Decoded {
+        DecodedImage image{};
+        MemoryBudget::Share memory{};
+        unsigned prefetch = 0;  // The frame that asked for it.
+    };
+
+    // `wake` is called on a worker, once a prefetched picture is decoded and once a prefetch waits
+    // for memory that only textures uploaded ahead hold: the drawing thread has something to do.
+    // It may be called under the pool's lock, and must not call the pool.
+    DecodePool(const AssetFiles& assets, MemoryBudget& budget, unsigned workerCount,
+               std::function<void()> wake = {});
+    DecodePool(const DecodePool&) = delete;
+    DecodePool& operator=(const DecodePool&) = delete;
+    ~DecodePool();
+
+    // Queues a prefetch, unless the file is asked for already.
+    void Request(const std::string& file);
+
+    // A frame begins: what is asked for from now on is a newer prefetch. `needed` are the pictures
+    // that it draws and has not got, in the order in which it draws them: the frame takes them from
+    // the first, and a worker begins with the last.
+    void NextFrame(std::span<const std::string_view> needed = {});
+
+    // The frame is on the screen, or drew nothing: what was asked for before it may be decoded.
+    void FrameShown();
+
+    // Forgets a request, and lets go of what a worker made of it.
+    void Drop(std::string_view file);
+
+    // The pixels: those decoded already, or waited for if a worker is on them, or else decoded here
+    // and now. A missing or corrupt file throws std::runtime_error naming it, here and not on the
+    // worker. While it waits, the other pictures that the frame needs and that are decoded go to
+    // `meanwhile`, so that the frame uploads them instead of only waiting.
+    using Meanwhile = std::function<void(const std::string& file, Decoded pixels)>;
+    Decoded Take(std::string_view file, const Meanwhile& meanwhile = {});
+
+    struct Shape {
+        int width = 0;
+        int height = 0;
+    };
+
+    // The shape of a prefetched picture that is decoded; nothing if it is not, or failed.
+    std::optional<Shape> Ready(std::string_view file) const;
+
+    // A prefetched picture that is decoded, to be uploaded ahead of the frame that shows it.
+    std::optional<Decoded> TakeReady(std::string_view file);
+
+    // The memory that a prefetch waits for and that only textures uploaded ahead for an older
+    // prefetch can give back: the drawing thread lets go of them. Each want is told once.
+    struct Wanted {
+        std::size_t bytes = 0;
+        unsigned olderThan = 0;  // Prefetches asked for before this frame.
+        bool operator==(const Wanted&) const = default;
+    };
+    std::optional<Wanted> TakeMemoryWanted();
+
+private:
+    struct Job;
+    using Lock = MemoryBudget::Lock;
+
+    std::shared_ptr<Job> Find(const Lock& lock, std::string_view file) const;
+    std::shared_ptr<Job> Queue(const Lock& lock, std::string_view file);
+    std::shared_ptr<Job> NextJob(const Lock& lock);
+    std::shared_ptr<Job> NextToRead(const Lock& lock) const;
+    bool TakeMemory(const Lock& lock, Job& job, std::optional<Wanted>& wanted);
+    bool IsFirstInLine(const Lock& lock, const Job& job) const;
+    bool ForgetOlderPrefetch(const Lock& lock, unsigned olderThan);
+    void Forget(const Lock& lock, Job& job);
+    Decoded HandOver(const Lock& lock, Job& job);
+    const Job* NeededAndReady(const Lock& lock) const;
+    void Work(const std::stop_token& stop);
+    void Read(Lock& lock, Job& job);
+    void Decode(Lock& lock, Job& job);
+
+    const AssetFiles& assets;
+    MemoryBudget& budget;
+    const std::function<void()> wake;
+
+    // The rest is guarded by the budget's lock.
+    std::vector<std::shared_ptr<Job>> jobs;  // In the order in which they were asked for.
+    std::optional<Wanted> wanted;
+    std::optional<Wanted> told;  // To the drawing thread.
+    unsigned frame = 0;
+    unsigned shown = 0;  // Prefetches asked for in earlier frames than this may be decoded.
+
+    // Last, so that they stop before anything that they use goes.
+    std::vector<std::jthread> workers;
+};
+
+}  // namespace lexipond

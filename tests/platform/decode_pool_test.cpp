@@ -1,0 +1,365 @@
+#include "platform/sdl/decode_pool.h"
+
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <random>
+#include <span>
+#include <thread>
+
+#include "tests/support/temp_folder.h"
+
+namespace lexipond {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// Pictures of one colour each, in a folder of their own.
+struct Pictures : TempFolder {
+    Pictures() { Write("images.xml", "<images/>"); }
+
+    void Save(const std::string& file, int side, Uint8 red) const {
+        const auto surface =
+            Own(SDL_CreateRGBSurfaceWithFormat(0, side, side, 24, SDL_PIXELFORMAT_RGB24), file);
+        SDL_FillRect(surface.get(), nullptr, SDL_MapRGB(surface->format, red, 0, 0));
+        IMG_SavePNG(surface.get(), (path / file).c_str());
+    }
+
+    // Slow to decode: noise packs into nothing smaller.
+    void SaveNoise(const std::string& file, int side) const {
+        const auto surface =
+            Own(SDL_CreateRGBSurfaceWithFormat(0, side, side, 24, SDL_PIXELFORMAT_RGB24), file);
+        std::minstd_rand random(1);
+        auto* const bytes = static_cast<Uint8*>(surface->pixels);
+        for (int at = 0; at < surface->pitch * side; ++at) {
+            bytes[at] = static_cast<Uint8>(random());
+        }
+        IMG_SavePNG(surface.get(), (path / file).c_str());
+    }
+
+    void Remove(const std::string& file) const { std::filesystem::remove(path / file); }
+};
+
+// Workers keep their own time, so a test waits for what they do, not for a length of time.
+template <class Condition>
+void WaitFor(Condition condition) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the workers never got there";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+// A frame that is drawn and shown: its prefetch may then be decoded.
+void Frame(DecodePool& pool, std::span<const std::string_view> needed = {}) {
+    pool.NextFrame(needed);
+    pool.FrameShown();
+}
+
+constexpr int kSide = 256;
+constexpr std::size_t kImageBytes = std::size_t{kSide} * kSide * 4;
+
+class Decoding : public testing::Test {
+protected:
+    // A memory budget of `bytes`.
+    MemoryBudget& Budget(std::size_t bytes) {
+        budget.SetLimit(bytes);
+        return budget;
+    }
+
+    const Pictures pictures;
+    const AssetFiles assets{pictures.path};
+    MemoryBudget budget;
+};
+
+TEST_F(Decoding, AWorkerPrefetchesOnceItsFrameIsShownAndAFrameTakesItWhole) {
+    pictures.Save("red.png", kSide, 200);
+    DecodePool pool(assets, Budget(kImageBytes), 2);
+    pool.Request("red.png");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(budget.Held(), 0U) << "the frame that asks may still let go of others";
+    pool.NextFrame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(budget.Held(), 0U) << "nor while the next is drawn";
+    pool.FrameShown();
+    WaitFor([&] { return budget.Held() == kImageBytes; });
+
+    // Had the worker not read it, taking it now would fail.
+    pictures.Remove("red.png");
+    {
+        const DecodePool::Decoded red = pool.Take("red.png");
+        EXPECT_EQ(red.image.width, kSide);
+        EXPECT_TRUE(red.image.opaque);
+        EXPECT_EQ(red.image.pixels[red.image.Bytes() - 4], 200);
+        EXPECT_EQ(budget.Held(), kImageBytes) << "until the frame lets go of the pixels";
+    }
+    EXPECT_EQ(budget.Held(), 0U);
+
+    pictures.Save("blue.png", 4, 0);
+    const DecodePool::Decoded blue = pool.Take("blue.png");
+    EXPECT_EQ(blue.image.width, 4) << "what nobody asked for is decoded on demand";
+    EXPECT_EQ(budget.Held(), 4U * 4 * 4) << "and counts against the budget all the same";
+}
+
+TEST_F(Decoding, AWorkerBeginsAFramesPicturesWithTheLastWhileTheFrameTakesTheFirst) {
+    constexpr std::array<int, 3> kSides{64, 96, 128};
+    const std::array<std::string_view, 3> files{"front.png", "middle.png", "back.png"};
+    for (std::size_t image = 0; image < files.size(); ++image) {
+        pictures.Save(std::string(files[image]), kSides[image], 1);
+    }
+    // Memory for the last alone, which must then come first.
+    const std::size_t lastBytes = std::size_t{128} * 128 * 4;
+    DecodePool pool(assets, Budget(lastBytes), 1);
+    pool.Request("middle.png");
+    Frame(pool, files);
+    WaitFor([&] { return budget.Held() > 0; });
+    EXPECT_EQ(budget.Held(), lastBytes);
+    for (const std::string_view file : files) {
+        EXPECT_GT(pool.Take(file).image.width, 0);
+    }
+}
+
+TEST_F(Decoding, HoldsWhatFitsItsBudgetAndLetsANewerPrefetchPushOutAnOlderOne) {
+    constexpr int kSmallerSide = 200;
+    constexpr std::size_t kSmallerBytes = std::size_t{kSmallerSide} * kSmallerSide * 4;
+    for (const char* file : {"one.png", "old.png"}) {
+        pictures.Save(file, kSide, 1);
+    }
+    pictures.Save("two.png", kSmallerSide, 1);
+    pictures.Save("new.png", kSmallerSide, 1);
+    DecodePool pool(assets, Budget(kImageBytes * 3 / 2), 1);
+    const std::array<std::string_view, 2> thisFrame{"one.png", "two.png"};
+    Frame(pool, thisFrame);
+    WaitFor([&] { return budget.Held() == kSmallerBytes; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(budget.Held(), kSmallerBytes) << "the frame needs both, and one waits for memory";
+    {
+        const DecodePool::Decoded two = pool.Take("two.png");
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_EQ(budget.Held(), kSmallerBytes) << "while the frame still uploads it";
+    }
+    pool.Take("one.png");
+
+    pool.Request("old.png");
+    Frame(pool);
+    WaitFor([&] { return budget.Held() == kImageBytes; });
+    pool.Request("new.png");
+    Frame(pool);
+    WaitFor([&] { return budget.Held() == kSmallerBytes; });
+    // Had the older prefetch been kept, it would need no file.
+    pictures.Remove("old.png");
+    pictures.Remove("new.png");
+    EXPECT_EQ(pool.Take("new.png").image.width, kSmallerSide);
+    EXPECT_THAT([&] { pool.Take("old.png"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("old.png")));
+
+    // What one frame expects is one prefetch, whose later pictures wait for the earlier.
+    pictures.Save("old.png", kSide, 1);
+    pictures.Save("new.png", kSide, 1);
+    pool.Request("old.png");
+    pool.Request("new.png");
+    Frame(pool);
+    WaitFor([&] { return budget.Held() == kImageBytes; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    pictures.Remove("old.png");
+    EXPECT_EQ(pool.Take("old.png").image.width, kSide);
+    WaitFor([&] { return budget.Held() == kImageBytes; });
+}
+
+// Even one that was asked for in the same frame: the memory of a prefetch is not worth holding
+// beside a picture that the frame waits for.
+TEST_F(Decoding, WhatTheFrameNeedsPushesOutThePrefetchesThatItDoesNot) {
+    pictures.Save("soon.png", kSide, 1);
+    pictures.Save("needed.png", kSide, 2);
+    DecodePool pool(assets, Budget(kImageBytes), 1);
+    pool.Request("soon.png");
+    pool.Request("needed.png");
+    Frame(pool);
+    WaitFor([&] { return pool.Ready("soon.png").has_value(); });
+    const std::array<std::string_view, 1> thisFrame{"needed.png"};
+    Frame(pool, thisFrame);
+    WaitFor([&] { return pool.Ready("needed.png").has_value(); });
+    EXPECT_FALSE(pool.Ready("soon.png"));
+    EXPECT_EQ(budget.Held(), kImageBytes);
+}
+
+// Two workers, each with a picture of one prefetch: the later and smaller must not fill the
+// memory that the earlier waits for.
+TEST_F(Decoding, APrefetchTakesMemoryInTheOrderInWhichItsPicturesWereAskedFor) {
+    constexpr int kSmallSide = 64;
+    pictures.Save("shown.png", kSmallSide, 1);
+    pictures.Save("large.png", kSide, 2);
+    pictures.Save("small.png", kSmallSide, 3);
+    DecodePool pool(assets, Budget(kImageBytes), 2);
+    std::optional<DecodePool::Decoded> shown(pool.Take("shown.png"));
+    pool.Request("large.png");
+    pool.Request("small.png");
+    Frame(pool);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(pool.Ready("small.png")) << "it waits its turn behind the large one";
+
+    shown.reset();
+    WaitFor([&] { return pool.Ready("large.png").has_value(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(pool.Ready("small.png")) << "the large one fills the budget";
+    EXPECT_EQ(budget.Held(), kImageBytes);
+
+    // The older prefetch's small picture, still waiting, holds up no newer prefetch, which pushes
+    // the large one out.
+    pictures.Save("newer.png", kSmallSide, 4);
+    pool.Request("newer.png");
+    Frame(pool);
+    WaitFor([&] { return pool.Ready("newer.png").has_value(); });
+}
+
+// Pictures that wait for memory hold no worker: with two workers, an older prefetch's later
+// pictures once parked both, and a newer one was never decoded.
+TEST_F(Decoding, ANewerPrefetchGetsAWorkerWhileAnOlderOnesPicturesWaitForMemory) {
+    for (const char* file : {"first.png", "second.png", "third.png", "newer.png"}) {
+        pictures.Save(file, kSide, 1);
+    }
+    DecodePool pool(assets, Budget(kImageBytes), 2);
+    for (const char* file : {"first.png", "second.png", "third.png"}) {
+        pool.Request(file);
+    }
+    Frame(pool);
+    WaitFor([&] { return pool.Ready("first.png").has_value(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    pool.Request("newer.png");
+    Frame(pool);
+    WaitFor([&] { return pool.Ready("newer.png").has_value(); });
+    EXPECT_FALSE(pool.Ready("first.png")) << "pushed out";
+}
+
+TEST_F(Decoding, ItsBudgetMayGrowAndShrinkWithWhatIsOnShow) {
+    for (const char* file : {"one.png", "two.png", "three.png"}) {
+        pictures.Save(file, kSide, 1);
+    }
+    DecodePool pool(assets, Budget(kImageBytes), 1);
+    pool.Request("one.png");
+    pool.Request("two.png");
+    Frame(pool);
+    WaitFor([&] { return budget.Held() == kImageBytes; });
+    budget.SetLimit(2 * kImageBytes);
+    WaitFor([&] { return budget.Held() == 2 * kImageBytes; });
+
+    budget.SetLimit(kImageBytes);
+    pool.Request("three.png");
+    Frame(pool);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(budget.Held(), kImageBytes) << "a newer prefetch makes the room that is now allowed";
+
+    pictures.Save("drawn.png", 8, 1);
+    const DecodePool::Decoded drawn = pool.Take("drawn.png");
+    EXPECT_EQ(budget.Held(), 8U * 8 * 4) << "and so does what a frame decodes for itself";
+}
+
+// The memory of what a frame uploads ahead belongs to its share, which the texture keeps until a
+// frame shows it or a newer prefetch wants the memory: then the drawing thread is woken to let go.
+TEST_F(Decoding, APictureTakenAheadKeepsItsMemoryUntilItsShareGoes) {
+    for (const char* file : {"early.png", "newer.png"}) {
+        pictures.Save(file, kSide, 1);
+    }
+    std::atomic<int> woken = 0;
+    DecodePool pool(assets, Budget(kImageBytes), 1, [&] { ++woken; });
+    EXPECT_FALSE(pool.TakeReady("early.png")) << "nobody asked for it";
+    pool.Request("early.png");
+    Frame(pool);
+    WaitFor([&] { return woken == 1; });
+    std::optional<DecodePool::Decoded> early = pool.TakeReady("early.png");
+    ASSERT_TRUE(early);
+    EXPECT_EQ(early->image.width, kSide);
+    early->image = {};
+    EXPECT_FALSE(pool.TakeReady("early.png")) << "it is taken once";
+    EXPECT_EQ(budget.Held(), kImageBytes);
+    EXPECT_FALSE(pool.TakeMemoryWanted());
+
+    pool.Request("newer.png");
+    Frame(pool);
+    WaitFor([&] { return woken == 2; });
+    const std::optional<DecodePool::Wanted> wanted = pool.TakeMemoryWanted();
+    ASSERT_TRUE(wanted) << "a still screen is woken to give its memory back";
+    EXPECT_EQ(wanted->bytes, kImageBytes);
+    EXPECT_EQ(wanted->olderThan, early->prefetch + 1);
+    EXPECT_FALSE(pool.TakeMemoryWanted()) << "it is told once";
+    EXPECT_FALSE(pool.Ready("newer.png"));
+    early.reset();
+    WaitFor([&] { return pool.Ready("newer.png").has_value(); });
+    EXPECT_EQ(budget.Held(), kImageBytes);
+    EXPECT_EQ(woken, 3);
+}
+
+TEST_F(Decoding, AFrameThatWaitsForAWorkerTakesWhatElseItNeedsMeanwhile) {
+    constexpr int kSlowSide = 2048;
+    constexpr std::size_t kSlowBytes = std::size_t{kSlowSide} * kSlowSide * 4;
+    pictures.SaveNoise("slow.png", kSlowSide);
+    pictures.Save("quick.png", 8, 50);
+    pictures.Save("broken.png", 8, 0);
+    pictures.Write("broken.png", pictures.Read("broken.png").substr(0, 40));
+    DecodePool pool(assets, Budget(kSlowBytes + kImageBytes), 2);
+    pool.Request("slow.png");
+    Frame(pool);
+    WaitFor([&] { return budget.Held() == kSlowBytes; });
+    const std::array<std::string_view, 3> needed{"slow.png", "quick.png", "broken.png"};
+    pool.NextFrame(needed);
+    WaitFor([&] { return pool.Ready("quick.png").has_value(); });
+    ASSERT_FALSE(pool.Ready("slow.png")) << "the slow picture should still be decoding";
+
+    std::vector<std::string> handed;
+    {
+        const DecodePool::Decoded slow =
+            pool.Take("slow.png", [&](const std::string& file, const DecodePool::Decoded& pixels) {
+                handed.push_back(file);
+                EXPECT_EQ(pixels.image.pixels[0], 50);
+                EXPECT_FALSE(pool.Ready("quick.png")) << "it is taken once";
+            });
+        EXPECT_EQ(slow.image.width, kSlowSide);
+    }
+    EXPECT_EQ(handed, std::vector<std::string>{"quick.png"}) << "a fault waits for its own frame";
+    EXPECT_THAT([&] { pool.Take("broken.png"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("broken.png")));
+    EXPECT_EQ(budget.Held(), 0U);
+}
+
+TEST_F(Decoding, AFaultReachesOnlyTheFrameThatTakesThePicture) {
+    pictures.Write("broken.png", "\x89PNG\r\n\x1a\n and then nothing");
+    pictures.Save("whole.png", kSide, 1);
+    const std::string whole = pictures.Read("whole.png");
+    pictures.Write("cut.png", whole.substr(0, whole.size() / 2));
+
+    DecodePool pool(assets, Budget(kImageBytes), 2);
+    for (const char* file : {"broken.png", "missing.png", "cut.png"}) {
+        pool.Request(file);
+    }
+    Frame(pool);
+    pool.Drop("missing.png");
+    for (const char* file : {"broken.png", "cut.png"}) {
+        EXPECT_THAT([&] { pool.Take(file); }, ThrowsMessage<std::runtime_error>(HasSubstr(file)));
+    }
+    EXPECT_EQ(budget.Held(), 0U);
+}
+
+// The sanitizers see to it that no worker outlives what it writes into.
+TEST_F(Decoding, EndsAtOnceWhateverIsUnderWay) {
+    for (int image = 0; image < 8; ++image) {
+        pictures.Save(std::to_string(image) + ".png", kSide, 1);
+    }
+    for (int round = 0; round < 20; ++round) {
+        DecodePool pool(assets, Budget(kImageBytes * 2), 3);
+        for (int image = 0; image < 8; ++image) {
+            pool.Request(std::to_string(image) + ".png");
+        }
+        Frame(pool);
+        if (round % 2 == 0) {
+            pool.Take("3.png");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lexipond

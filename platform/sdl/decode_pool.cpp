@@ -237,12 +237,18 @@ std::shared_ptr<DecodePool::Job> DecodePool::NextJob(const Lock& lock) {
 }
 
 // The last that the frame being drawn needs, and then the first prefetch whose frame is shown.
+// A prefetch whose picture waits for memory reads no more of its files meanwhile.
 std::shared_ptr<DecodePool::Job> DecodePool::NextToRead(const Lock& /*lock*/) const {
+    const auto waits = [this](unsigned prefetch) {
+        return std::ranges::any_of(jobs, [&](const std::shared_ptr<Job>& job) {
+            return job->stage == Job::Stage::kWaitsForMemory && job->prefetch == prefetch;
+        });
+    };
     std::shared_ptr<Job> next;
     for (const std::shared_ptr<Job>& job : jobs) {
         const bool better =
             job->Needed() ? next == nullptr || !next->Needed() || job->neededAt > next->neededAt
-                          : next == nullptr && job->prefetch < shown;
+                          : next == nullptr && job->prefetch < shown && !waits(job->prefetch);
         if (job->stage == Job::Stage::kQueued && better) {
             next = job;
         }
@@ -348,7 +354,8 @@ void DecodePool::Decode(Lock& lock, Job& job) {
         job.image = std::move(image);
     }
     budget.WakeAll();
-    if (wake && job.wanted && !job.urgent && !job.failure) {
+    // What the frame being drawn needs, it takes.
+    if (wake && job.wanted && !job.Now() && !job.failure) {
         lock.unlock();
         wake();
         lock.lock();

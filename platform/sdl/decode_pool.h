@@ -23,10 +23,10 @@ namespace lexipond {
 // no longer shows are let go and its drawing no longer needs the cores.
 //
 // Every decode first takes its pixels' bytes from the memory budget. Of two prefetches, the newer
-// is the better guess: it pushes out what an older one holds, even a picture still being decoded,
-// which then stops, and asks the drawing thread for the textures that it uploaded ahead. What the
-// frame being drawn needs pushes out any prefetch that it does not draw. The pictures of one
-// prefetch take memory in the order in which they were asked for. A picture that waits for
+// is the likelier to be drawn: it pushes out what an older one holds, even a picture still being
+// decoded, which then stops, and asks the drawing thread for the textures that it uploaded ahead.
+// What the frame being drawn needs pushes out any prefetch that it does not draw. The pictures of
+// one prefetch take memory in the order in which they were asked for. A picture that waits for
 // memory has been read, and holds no worker.
 //
 // All of its functions are for the drawing thread. Destroying it stops the workers; a decode in

@@ -19,7 +19,7 @@ UploadBudget::Clock::duration UploadBudget::FrameWork(int refreshRate) {
 
 bool UploadBudget::Fits(std::size_t bytes, Clock::time_point deadline) const {
     const std::chrono::duration<double> takes(secondsPerByte * static_cast<double>(bytes));
-    return Clock::now() + std::chrono::duration_cast<Clock::duration>(takes) <= deadline;
+    return takes <= deadline - Clock::now();
 }
 
 void UploadBudget::Measured(std::size_t bytes, Clock::duration took) {

@@ -8,7 +8,7 @@ namespace lexipond {
 // How much uploading ahead fits in what is left of a frame. A new texture costs what the system
 // takes to clear its memory, some 5 to 8 ms in software at full-screen sizes whatever its pixels,
 // and is judged by what the last large one cost by the byte; until one is measured, by a cautious
-// guess.
+// estimate that keeps the first from running past the frame.
 class UploadBudget {
 public:
     using Clock = std::chrono::steady_clock;

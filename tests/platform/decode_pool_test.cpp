@@ -151,7 +151,7 @@ TEST_F(Decoding, HoldsWhatFitsItsBudgetAndLetsANewerPrefetchPushOutAnOlderOne) {
     pool.Request("new.png");
     Frame(pool);
     WaitFor([&] { return budget.Held() == kSmallerBytes; });
-    // Had the older prefetch been kept, it would need no file.
+    // Had the older prefetch stayed, it would need no file.
     pictures.Remove("old.png");
     pictures.Remove("new.png");
     EXPECT_EQ(pool.Take("new.png").image.width, kSmallerSide);
@@ -252,7 +252,7 @@ TEST_F(Decoding, ItsBudgetMayGrowAndShrinkWithWhatIsOnShow) {
     pool.Request("three.png");
     Frame(pool);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(budget.Held(), kImageBytes) << "a newer prefetch makes the room that is now allowed";
+    EXPECT_EQ(budget.Held(), kImageBytes) << "a newer prefetch frees what is no longer allowed";
 
     pictures.Save("drawn.png", 8, 1);
     const DecodePool::Decoded drawn = pool.Take("drawn.png");

@@ -26,7 +26,8 @@ struct DecodePool::Job {
 
     bool Needed() const { return neededAt >= 0; }
     bool Now() const { return urgent || Needed(); }
-    bool WaitsForMemory() const {
+    // Asked for, and not yet given memory.
+    bool InLine() const {
         return stage == Stage::kQueued || stage == Stage::kReading ||
                stage == Stage::kWaitsForMemory;
     }
@@ -283,7 +284,7 @@ bool DecodePool::IsFirstInLine(const Lock& /*lock*/, const Job& job) const {
         if (other.get() == &job) {
             return true;
         }
-        if (other->prefetch == job.prefetch && other->WaitsForMemory() && !other->Now()) {
+        if (other->prefetch == job.prefetch && other->InLine() && !other->Now()) {
             return false;
         }
     }

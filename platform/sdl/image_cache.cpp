@@ -117,30 +117,8 @@ void ImageCache::StartFrame(const DrawList& frame,
             needed.emplace_back(image->texture->file);
         }
     }
-    if (!needed.empty()) {
-        LetGoOfThoseBeside();
-    }
     memory.SetLimit(MemoryBudget::LimitBeside(BytesOnShow()));
     pool.NextFrame(needed);
-}
-
-// A frame that must decode pictures now, as the help's first does, may need all the memory there
-// is, and a texture uploaded ahead beside one of its shape would only be let go after it. So it
-// goes now, and is expected again.
-void ImageCache::LetGoOfThoseBeside() {
-    for (auto next = images.begin(); next != images.end();) {
-        if (!next->second.ahead || !next->second.beside) {
-            ++next;
-            continue;
-        }
-        const std::string file = next->first;
-        const std::weak_ptr<const Texture> user = next->second.user;
-        next = images.erase(next);
-        if (!user.expired()) {
-            expected.insert_or_assign(file, user);
-            pool.Request(file);
-        }
-    }
 }
 
 // Pixels that the frame being drawn shows, uploaded.
@@ -165,26 +143,21 @@ std::size_t ImageCache::BytesOnShow() const {
 }
 
 void ImageCache::MakeAhead(std::chrono::steady_clock::time_point deadline) {
-    // A large picture the shape of one on show mostly takes its place, and is uploaded into its
-    // texture then, which costs less than a new one. It is uploaded now only if its texture fits
-    // beside all that is held, its own pixels too, within the most that the pictures may hold: a
-    // theme's next background on a board whose help is closed does, a help page does not.
+    // A large picture the shape of one on show mostly takes its place, as the next help page or
+    // theme does, and is uploaded into that one's texture then: that costs less than a new texture,
+    // and holds no second one beside it.
     std::set<std::pair<int, int>> shapesOnShow;
     for (const auto& [file, entry] : images) {
         if (entry.image.IsLarge() && !entry.ahead) {
             shapesOnShow.emplace(entry.image.width, entry.image.height);
         }
     }
-    const auto isBeside = [&](int width, int height) {
-        return IsLarge(width, height) && shapesOnShow.contains({width, height});
-    };
-    const std::size_t held = BytesOnShow() + memory.Held();
     const auto worthMaking = [&](const DecodePool::Shape& shape) {
         const auto bytes = std::size_t{4} * static_cast<std::size_t>(shape.width) *
                            static_cast<std::size_t>(shape.height);
-        const bool waits =
-            isBeside(shape.width, shape.height) && held + bytes > MemoryBudget::Most();
-        return !waits && uploads.Fits(bytes, deadline);
+        return !(IsLarge(shape.width, shape.height) &&
+                 shapesOnShow.contains({shape.width, shape.height})) &&
+               uploads.Fits(bytes, deadline);
     };
     for (auto next = expected.begin(); next != expected.end();) {
         const auto [file, user] = *next;
@@ -196,12 +169,10 @@ void ImageCache::MakeAhead(std::chrono::steady_clock::time_point deadline) {
             ++next;
             continue;
         }
-        const bool beside = isBeside(decoded->image.width, decoded->image.height);
         images.insert_or_assign(file, Entry{.image = Upload(decoded->image, "cannot load " + file),
                                             .user = user,
                                             .ahead = std::move(decoded->memory),
-                                            .prefetch = decoded->prefetch,
-                                            .beside = beside});
+                                            .prefetch = decoded->prefetch});
         next = expected.erase(next);
     }
 }

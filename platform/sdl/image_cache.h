@@ -75,14 +75,11 @@ private:
         // Uploaded ahead and not yet shown: its memory is the budget's until a frame shows it.
         MemoryBudget::Share ahead{};
         unsigned prefetch = 0;  // The frame that asked for it.
-        // Uploaded ahead into a texture of its own, though one of its shape is on show.
-        bool beside = false;
     };
 
     using Entries = std::map<std::string, Entry, std::less<>>;
     Entries::iterator Hold(const std::string& file, const DecodedImage& pixels);
     void GiveBackWanted();
-    void LetGoOfThoseBeside();
     // The textures on show and in the pool.
     std::size_t BytesOnShow() const;
     Image Upload(const DecodedImage& decoded, std::string_view failure);

@@ -23,8 +23,6 @@ std::size_t MemoryBudget::LimitBeside(std::size_t onShow) {
     return std::max(kLeastAhead, kPictureBytes - std::min(onShow, kPictureBytes));
 }
 
-std::size_t MemoryBudget::Most() { return kPictureBytes + kLeastAhead; }
-
 void MemoryBudget::SetLimit(std::size_t bytes) {
     const Lock lock(mutex);
     limit = bytes;

@@ -48,8 +48,6 @@ public:
 
     // What prefetched pictures may hold beside `onShow` bytes of textures.
     static std::size_t LimitBeside(std::size_t onShow);
-    // The most that the pictures on show and those held ahead may hold together.
-    static std::size_t Most();
 
     MemoryBudget() = default;
     MemoryBudget(const MemoryBudget&) = delete;

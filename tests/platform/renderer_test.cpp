@@ -175,50 +175,34 @@ TEST_P(Rendering, APictureMadeAheadIsKeptWholeForTheFrameThatShowsIt) {
     EXPECT_NE(images.Get(next).pixels.get(), images.Get(other).pixels.get());
 }
 
-// A new texture costs more than painting over one, and holds the pixels twice while they go up: a
-// large picture the shape of one on show waits to be painted over that, unless all that is held
-// leaves room for it, as it does beside a board but not beside the help.
-TEST_P(Rendering, ALargePictureTheShapeOfOneOnShowIsMadeAheadOnlyWhereThereIsRoom) {
+// A new texture costs more than uploading into one, and a second large picture held beside the
+// first costs memory: a large picture the shape of one on show is not uploaded ahead, but into that
+// one's texture when it takes its place.
+TEST_P(Rendering, ALargePictureTheShapeOfOneOnShowIsUploadedIntoItsTextureWhenItTakesItsPlace) {
     std::atomic<int> decoded = 0;
     ImageCache images(*SDL_GetRenderer(&window->Handle()), assets, [&] { ++decoded; });
-    const auto show = [&](const DrawList& frame) { Show(images, frame); };
-    // 7.2 MiB each, so that the twin and the small one just fit in the room ahead of a screen
-    // that shows the first two, and the twin's texture does not fit beside them.
-    constexpr int kLarge = 1374;
+    constexpr int kLarge = 1024;
     const DrawnImage first{palette.Image("first.png", {kRed, kRed, kRed, kRed}, kLarge), whole,
                            kWhite};
-    const DrawnImage second{palette.Image("second.png", {kBlue, kBlue, kBlue, kBlue}, kLarge),
-                            Rect::Around({50, 50}, {9, 9}), kWhite};
-    const TextureRef twin = palette.Image("twin.png", {kBlue, kRed, kBlue, kRed}, kLarge);
+    const TextureRef next = palette.Image("next.png", {kBlue, kRed, kBlue, kRed}, kLarge);
     const TextureRef small = palette.Image("small.png", {kRed, kBlue, kRed, kBlue}, 400);
-    show({first, second});
-    decoded = 0;  // A worker may have decoded one of those two.
-    images.Expect(twin);
+    Show(images, {first});
+    SDL_Texture* const firstTexture = images.Get(first.texture).pixels.get();
+    images.Expect(next);
     images.Expect(small);
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (decoded < 2) {
         ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "they were never decoded";
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        show({first, second});
+        Show(images, {first});
     }
-    show({first, second});
+    Show(images, {first});
     EXPECT_TRUE(images.Holds("small.png"));
-    EXPECT_FALSE(images.Holds("twin.png")) << "it waits to be painted over the first";
-    show({first});
-    show({first});  // Once the second's texture, kept to be painted over, is gone too.
-    EXPECT_TRUE(images.Holds("twin.png")) << "it is made ahead";
+    EXPECT_FALSE(images.Holds("next.png")) << "it waits to take the first's place";
 
-    // A frame that must decode a picture first lets go of the twin, which might take the room
-    // that the picture needs, and expects it again.
-    const DrawnImage newcomer{palette.Image("newcomer.png", {kRed, kRed, kBlue, kBlue}),
-                              Rect::Around({150, 150}, {9, 9}), kWhite};
-    show({first, newcomer});
-    EXPECT_FALSE(images.Holds("twin.png"));
-    while (!images.Holds("twin.png")) {
-        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "it was not expected again";
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        show({first, newcomer});
-    }
+    std::filesystem::remove(palette.path / "next.png");
+    Show(images, {DrawnImage{next, whole, kWhite}});
+    EXPECT_EQ(images.Get(next).pixels.get(), firstTexture);
 }
 
 // A loop that waits for events draws nothing while the screen is still, and so uploads nothing

@@ -64,7 +64,7 @@ void Frame(DecodePool& pool, std::span<const std::string_view> needed = {}) {
 constexpr int kSide = 256;
 constexpr std::size_t kImageBytes = std::size_t{kSide} * kSide * 4;
 
-class Decoding : public testing::Test {
+class DecodingPool : public testing::Test {
 protected:
     // A memory budget of `bytes`.
     MemoryBudget& Budget(std::size_t bytes) {
@@ -77,7 +77,7 @@ protected:
     MemoryBudget budget;
 };
 
-TEST_F(Decoding, AWorkerPrefetchesOnceItsFrameIsShownAndAFrameTakesItWhole) {
+TEST_F(DecodingPool, AWorkerPrefetchesOnceItsFrameIsShownAndAFrameTakesItWhole) {
     pictures.Save("red.png", kSide, 200);
     DecodePool pool(assets, Budget(kImageBytes), 2);
     pool.Request("red.png");
@@ -106,7 +106,7 @@ TEST_F(Decoding, AWorkerPrefetchesOnceItsFrameIsShownAndAFrameTakesItWhole) {
     EXPECT_EQ(budget.Held(), 4U * 4 * 4) << "and counts against the budget all the same";
 }
 
-TEST_F(Decoding, AWorkerBeginsAFramesPicturesWithTheLastWhileTheFrameTakesTheFirst) {
+TEST_F(DecodingPool, AWorkerBeginsAFramesPicturesWithTheLastWhileTheFrameTakesTheFirst) {
     constexpr std::array<int, 3> kSides{64, 96, 128};
     const std::array<std::string_view, 3> files{"front.png", "middle.png", "back.png"};
     for (std::size_t image = 0; image < files.size(); ++image) {
@@ -124,7 +124,7 @@ TEST_F(Decoding, AWorkerBeginsAFramesPicturesWithTheLastWhileTheFrameTakesTheFir
     }
 }
 
-TEST_F(Decoding, HoldsWhatFitsItsBudgetAndLetsANewerPrefetchPushOutAnOlderOne) {
+TEST_F(DecodingPool, HoldsWhatFitsItsBudgetAndLetsANewerPrefetchPushOutAnOlderOne) {
     constexpr int kSmallerSide = 200;
     constexpr std::size_t kSmallerBytes = std::size_t{kSmallerSide} * kSmallerSide * 4;
     for (const char* file : {"one.png", "old.png"}) {
@@ -173,7 +173,7 @@ TEST_F(Decoding, HoldsWhatFitsItsBudgetAndLetsANewerPrefetchPushOutAnOlderOne) {
 
 // Even one that was asked for in the same frame: the memory of a prefetch is not worth holding
 // beside a picture that the frame waits for.
-TEST_F(Decoding, WhatTheFrameNeedsPushesOutThePrefetchesThatItDoesNot) {
+TEST_F(DecodingPool, WhatTheFrameNeedsPushesOutThePrefetchesThatItDoesNot) {
     pictures.Save("soon.png", kSide, 1);
     pictures.Save("needed.png", kSide, 2);
     DecodePool pool(assets, Budget(kImageBytes), 1);
@@ -190,7 +190,7 @@ TEST_F(Decoding, WhatTheFrameNeedsPushesOutThePrefetchesThatItDoesNot) {
 
 // Two workers, each with a picture of one prefetch: the later and smaller must not fill the
 // memory that the earlier waits for.
-TEST_F(Decoding, APrefetchTakesMemoryInTheOrderInWhichItsPicturesWereAskedFor) {
+TEST_F(DecodingPool, APrefetchTakesMemoryInTheOrderInWhichItsPicturesWereAskedFor) {
     constexpr int kSmallSide = 64;
     pictures.Save("shown.png", kSmallSide, 1);
     pictures.Save("large.png", kSide, 2);
@@ -219,7 +219,7 @@ TEST_F(Decoding, APrefetchTakesMemoryInTheOrderInWhichItsPicturesWereAskedFor) {
 
 // Pictures that wait for memory hold no worker: with two workers, an older prefetch's later
 // pictures once parked both, and a newer one was never decoded.
-TEST_F(Decoding, ANewerPrefetchGetsAWorkerWhileAnOlderOnesPicturesWaitForMemory) {
+TEST_F(DecodingPool, ANewerPrefetchGetsAWorkerWhileAnOlderOnesPicturesWaitForMemory) {
     for (const char* file : {"first.png", "second.png", "third.png", "newer.png"}) {
         pictures.Save(file, kSide, 1);
     }
@@ -236,7 +236,7 @@ TEST_F(Decoding, ANewerPrefetchGetsAWorkerWhileAnOlderOnesPicturesWaitForMemory)
     EXPECT_FALSE(pool.Ready("first.png")) << "pushed out";
 }
 
-TEST_F(Decoding, ItsBudgetMayGrowAndShrinkWithWhatIsOnShow) {
+TEST_F(DecodingPool, ItsBudgetMayGrowAndShrinkWithWhatIsOnShow) {
     for (const char* file : {"one.png", "two.png", "three.png"}) {
         pictures.Save(file, kSide, 1);
     }
@@ -261,7 +261,7 @@ TEST_F(Decoding, ItsBudgetMayGrowAndShrinkWithWhatIsOnShow) {
 
 // The memory of what a frame uploads ahead belongs to its share, which the texture keeps until a
 // frame shows it or a newer prefetch wants the memory: then the drawing thread is woken to let go.
-TEST_F(Decoding, APictureTakenAheadKeepsItsMemoryUntilItsShareGoes) {
+TEST_F(DecodingPool, APictureTakenAheadKeepsItsMemoryUntilItsShareGoes) {
     for (const char* file : {"early.png", "newer.png"}) {
         pictures.Save(file, kSide, 1);
     }
@@ -294,7 +294,7 @@ TEST_F(Decoding, APictureTakenAheadKeepsItsMemoryUntilItsShareGoes) {
     EXPECT_EQ(woken, 3);
 }
 
-TEST_F(Decoding, AFrameThatWaitsForAWorkerTakesWhatElseItNeedsMeanwhile) {
+TEST_F(DecodingPool, AFrameThatWaitsForAWorkerTakesWhatElseItNeedsMeanwhile) {
     constexpr int kSlowSide = 2048;
     constexpr std::size_t kSlowBytes = std::size_t{kSlowSide} * kSlowSide * 4;
     pictures.SaveNoise("slow.png", kSlowSide);
@@ -326,7 +326,7 @@ TEST_F(Decoding, AFrameThatWaitsForAWorkerTakesWhatElseItNeedsMeanwhile) {
     EXPECT_EQ(budget.Held(), 0U);
 }
 
-TEST_F(Decoding, AFaultReachesOnlyTheFrameThatTakesThePicture) {
+TEST_F(DecodingPool, AFaultReachesOnlyTheFrameThatTakesThePicture) {
     pictures.Write("broken.png", "\x89PNG\r\n\x1a\n and then nothing");
     pictures.Save("whole.png", kSide, 1);
     const std::string whole = pictures.Read("whole.png");
@@ -345,7 +345,7 @@ TEST_F(Decoding, AFaultReachesOnlyTheFrameThatTakesThePicture) {
 }
 
 // The sanitizers see to it that no worker outlives what it writes into.
-TEST_F(Decoding, EndsAtOnceWhateverIsUnderWay) {
+TEST_F(DecodingPool, EndsAtOnceWhateverIsUnderWay) {
     for (int image = 0; image < 8; ++image) {
         pictures.Save(std::to_string(image) + ".png", kSide, 1);
     }

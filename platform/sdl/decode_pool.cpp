@@ -17,15 +17,14 @@ struct DecodePool::Job {
     Stage stage = Stage::kQueued;
     bool wanted = true;     // Until forgotten.
     bool urgent = false;    // The drawing thread waits for it, memory or not.
-    int neededAt = -1;      // Its place among the pictures that the frame being drawn needs.
+    bool needed = false;    // By the frame being drawn.
     std::size_t bytes = 0;  // Held in the budget from the start of its decode until handed over.
     std::unique_ptr<EncodedImage> encoded{};  // Read, and waiting for memory.
     std::stop_source forgotten{};  // Stops its decode, which is no longer worth finishing.
     DecodedImage image{};
     std::exception_ptr failure{};
 
-    bool Needed() const { return neededAt >= 0; }
-    bool Now() const { return urgent || Needed(); }
+    bool Now() const { return urgent || needed; }
     // Asked for, and not yet given memory.
     bool InLine() const {
         return stage == Stage::kQueued || stage == Stage::kReading ||
@@ -62,10 +61,10 @@ void DecodePool::Request(const std::string& file) {
 void DecodePool::NextFrame(std::span<const std::string_view> needed) {
     const Lock lock = budget.Locked();
     for (const std::shared_ptr<Job>& job : jobs) {
-        job->neededAt = -1;
+        job->needed = false;
     }
-    for (std::size_t place = 0; place < needed.size(); ++place) {
-        Queue(lock, needed[place])->neededAt = static_cast<int>(place);
+    for (const std::string_view file : needed) {
+        Queue(lock, file)->needed = true;
     }
     ++frame;
     budget.WakeAll();
@@ -188,7 +187,7 @@ DecodePool::Decoded DecodePool::HandOver(const Lock& lock, Job& job) {
 
 const DecodePool::Job* DecodePool::NeededAndReady(const Lock& /*lock*/) const {
     const auto ready = std::ranges::find_if(jobs, [](const std::shared_ptr<Job>& job) {
-        return job->Needed() && job->stage == Job::Stage::kDone && !job->failure;
+        return job->needed && job->stage == Job::Stage::kDone && !job->failure;
     });
     return ready != jobs.end() ? ready->get() : nullptr;
 }
@@ -237,8 +236,8 @@ std::shared_ptr<DecodePool::Job> DecodePool::NextJob(const Lock& lock) {
     return next != nullptr ? next : NextToRead(lock);
 }
 
-// The last that the frame being drawn needs, and then the first prefetch whose frame is shown.
-// A prefetch whose picture waits for memory reads no more of its files meanwhile.
+// What the frame being drawn needs, and then the first prefetch whose frame is shown. A prefetch
+// whose picture waits for memory reads no more of its files meanwhile.
 std::shared_ptr<DecodePool::Job> DecodePool::NextToRead(const Lock& /*lock*/) const {
     const auto waits = [this](unsigned prefetch) {
         return std::ranges::any_of(jobs, [&](const std::shared_ptr<Job>& job) {
@@ -247,10 +246,9 @@ std::shared_ptr<DecodePool::Job> DecodePool::NextToRead(const Lock& /*lock*/) co
     };
     std::shared_ptr<Job> next;
     for (const std::shared_ptr<Job>& job : jobs) {
-        const bool better =
-            job->Needed() ? next == nullptr || !next->Needed() || job->neededAt > next->neededAt
-                          : next == nullptr && job->prefetch < shown && !waits(job->prefetch);
-        if (job->stage == Job::Stage::kQueued && better) {
+        const bool due = job->needed || (job->prefetch < shown && !waits(job->prefetch));
+        if (job->stage == Job::Stage::kQueued && due &&
+            (next == nullptr || (job->needed && !next->needed))) {
             next = job;
         }
     }

@@ -18,7 +18,7 @@
 namespace lexipond {
 
 // Decodes pictures on worker threads: a prefetch of what a frame expects to draw soon, and the
-// pictures that the frame being drawn needs, from both ends, by a worker and by the frame itself.
+// pictures that the frame being drawn needs, side by side with the frame itself.
 // A prefetch begins once the frame that asked for it is on the screen, when the pictures that it
 // no longer shows are let go and its drawing no longer needs the cores.
 //
@@ -53,8 +53,8 @@ public:
     void Request(const std::string& file);
 
     // A frame begins: what is asked for from now on is a newer prefetch. `needed` are the pictures
-    // that it draws and has not got, in the order in which it draws them: the frame takes them from
-    // the first, and a worker begins with the last.
+    // that it draws and has not got, in the order in which it draws them: workers begin on them at
+    // once, and the frame decodes those that none has begun.
     void NextFrame(std::span<const std::string_view> needed = {});
 
     // The frame is on the screen, or drew nothing: what was asked for before it may be decoded.

@@ -54,8 +54,8 @@ public:
     // six backgrounds and eight help pages would otherwise outweigh the rest of the game.
     void TrimFor(const DrawList& frame);
 
-    // Once the last frame's pictures are let go: what this frame is about to draw is decoded from
-    // both ends, by a worker and by the frame itself.
+    // Once the last frame's pictures are let go: what this frame is about to draw is decoded by the
+    // workers and by the frame itself, side by side.
     void StartFrame(const DrawList& frame, const std::function<bool(const DrawnImage&)>& seen);
 
     // A frame that draws nothing new.

@@ -106,22 +106,19 @@ TEST_F(DecodingPool, AWorkerPrefetchesOnceItsFrameIsShownAndAFrameTakesItWhole) 
     EXPECT_EQ(budget.Held(), 4U * 4 * 4) << "and counts against the budget all the same";
 }
 
-TEST_F(DecodingPool, AWorkerBeginsAFramesPicturesWithTheLastWhileTheFrameTakesTheFirst) {
-    constexpr std::array<int, 3> kSides{64, 96, 128};
+// A prefetch waits for its frame to be shown; what the frame being drawn needs does not.
+TEST_F(DecodingPool, AWorkerBeginsOnAFramesPicturesAtOnceWhileTheFrameTakesThemInTurn) {
     const std::array<std::string_view, 3> files{"front.png", "middle.png", "back.png"};
-    for (std::size_t image = 0; image < files.size(); ++image) {
-        pictures.Save(std::string(files[image]), kSides[image], 1);
-    }
-    // Memory for the last alone, which must then come first.
-    const std::size_t lastBytes = std::size_t{128} * 128 * 4;
-    DecodePool pool(assets, Budget(lastBytes), 1);
-    pool.Request("middle.png");
-    Frame(pool, files);
-    WaitFor([&] { return budget.Held() > 0; });
-    EXPECT_EQ(budget.Held(), lastBytes);
     for (const std::string_view file : files) {
-        EXPECT_GT(pool.Take(file).image.width, 0);
+        pictures.Save(std::string(file), kSide, 1);
     }
+    DecodePool pool(assets, Budget(3 * kImageBytes), 2);
+    pool.NextFrame(files);
+    WaitFor([&] { return budget.Held() > 0; });
+    for (const std::string_view file : files) {
+        EXPECT_EQ(pool.Take(file).image.width, kSide);
+    }
+    EXPECT_EQ(budget.Held(), 0U);
 }
 
 TEST_F(DecodingPool, HoldsWhatFitsItsBudgetAndLetsANewerPrefetchPushOutAnOlderOne) {
@@ -135,15 +132,15 @@ TEST_F(DecodingPool, HoldsWhatFitsItsBudgetAndLetsANewerPrefetchPushOutAnOlderOn
     DecodePool pool(assets, Budget(kImageBytes * 3 / 2), 1);
     const std::array<std::string_view, 2> thisFrame{"one.png", "two.png"};
     Frame(pool, thisFrame);
-    WaitFor([&] { return budget.Held() == kSmallerBytes; });
+    WaitFor([&] { return budget.Held() == kImageBytes; });
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(budget.Held(), kSmallerBytes) << "the frame needs both, and one waits for memory";
+    EXPECT_EQ(budget.Held(), kImageBytes) << "the frame needs both, and one waits for memory";
     {
-        const DecodePool::Decoded two = pool.Take("two.png");
+        const DecodePool::Decoded one = pool.Take("one.png");
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        EXPECT_EQ(budget.Held(), kSmallerBytes) << "while the frame still uploads it";
+        EXPECT_EQ(budget.Held(), kImageBytes) << "while the frame still uploads it";
     }
-    pool.Take("one.png");
+    pool.Take("two.png");
 
     pool.Request("old.png");
     Frame(pool);

@@ -233,6 +233,9 @@ std::shared_ptr<DecodePool::Job> DecodePool::NextJob(const Lock& lock) {
     if (std::exchange(wanted, nowWanted) != nowWanted && nowWanted && wake) {
         wake();
     }
+    if (!wanted) {
+        told.reset();
+    }
     return next != nullptr ? next : NextToRead(lock);
 }
 

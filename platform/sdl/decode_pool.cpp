@@ -137,20 +137,22 @@ DecodePool::Decoded DecodePool::Take(std::string_view file, const Meanwhile& mea
 
 std::optional<DecodePool::Shape> DecodePool::Ready(std::string_view file) const {
     const Lock lock = budget.Locked();
-    const std::shared_ptr<Job> job = Find(lock, file);
-    if (job == nullptr || job->stage != Job::Stage::kDone || job->failure) {
-        return std::nullopt;
-    }
-    return Shape{job->image.width, job->image.height};
+    const std::shared_ptr<Job> job = ReadyJob(lock, file);
+    return job != nullptr ? std::optional(Shape{job->image.width, job->image.height})
+                          : std::nullopt;
 }
 
 std::optional<DecodePool::Decoded> DecodePool::TakeReady(std::string_view file) {
     const Lock lock = budget.Locked();
-    const std::shared_ptr<Job> job = Find(lock, file);
-    if (job == nullptr || job->stage != Job::Stage::kDone || job->failure) {
-        return std::nullopt;
-    }
-    return HandOver(lock, *job);
+    const std::shared_ptr<Job> job = ReadyJob(lock, file);
+    return job != nullptr ? std::optional(HandOver(lock, *job)) : std::nullopt;
+}
+
+// Decoded, and not failed.
+std::shared_ptr<DecodePool::Job> DecodePool::ReadyJob(const Lock& lock,
+                                                      std::string_view file) const {
+    std::shared_ptr<Job> job = Find(lock, file);
+    return job != nullptr && job->stage == Job::Stage::kDone && !job->failure ? job : nullptr;
 }
 
 std::optional<DecodePool::Wanted> DecodePool::TakeMemoryWanted() {

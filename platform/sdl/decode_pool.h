@@ -95,6 +95,7 @@ private:
     using Lock = MemoryBudget::Lock;
 
     std::shared_ptr<Job> Find(const Lock& lock, std::string_view file) const;
+    std::shared_ptr<Job> ReadyJob(const Lock& lock, std::string_view file) const;
     std::shared_ptr<Job> Queue(const Lock& lock, std::string_view file);
     std::shared_ptr<Job> NextJob(const Lock& lock);
     std::shared_ptr<Job> NextToRead(const Lock& lock) const;

@@ -138,10 +138,10 @@ TEST_P(Rendering, PixelsAreDecodedOnlyWhenFirstSeen) {
 
 TEST_P(Rendering, NothingOfALargeImageShowsInTheOneThatFollows) {
     const TextureRef first = palette.Image("first.png", {kRed, kRed, kRed, kRed}, 800);
-    const TextureRef twin = palette.Image("twin.png", {kClear, kBlue, kBlue, kBlue}, 800);
+    const TextureRef sameSize = palette.Image("same-size.png", {kClear, kBlue, kBlue, kBlue}, 800);
     const TextureRef smaller = palette.Image("smaller.png", {kBlue, kBlue, kBlue, kWhite}, 740);
     for (const auto& [texture, topLeft, bottomRight] : {std::tuple{first, kRed, kRed},
-                                                        {twin, kBlack, kBlue},
+                                                        {sameSize, kBlack, kBlue},
                                                         {smaller, kBlue, kWhite},
                                                         {first, kRed, kRed}}) {
         Draw({DrawnImage{texture, whole, kWhite}});
@@ -150,14 +150,14 @@ TEST_P(Rendering, NothingOfALargeImageShowsInTheOneThatFollows) {
     }
 }
 
-// A frame with time to spare uploads what is expected, and what later frames let go is not painted
-// over it.
+// A frame with time to spare uploads what is expected, and what later frames let go is not uploaded
+// into its texture.
 TEST_P(Rendering, APictureMadeAheadIsKeptWholeForTheFrameThatShowsIt) {
     ImageCache images(*SDL_GetRenderer(&window->Handle()), assets);
     const auto show = [&](const TextureRef& texture) {
         Show(images, {DrawnImage{texture, whole, kWhite}});
     };
-    // Large, and the last two of one shape, so that one could be painted over the other.
+    // Large, and the last two of one shape, so that one could be uploaded into the other's texture.
     const TextureRef first = palette.Image("first.png", {kRed, kRed, kRed, kRed}, 800);
     const TextureRef next = palette.Image("next.png", {kBlue, kBlue, kBlue, kBlue}, 760);
     const TextureRef other = palette.Image("other.png", {kWhite, kWhite, kWhite, kWhite}, 760);

@@ -20,8 +20,8 @@ Rect Bounds(const DrawnText& text);
 // boxes of their own.
 std::vector<Rect> DamageRects(const DrawList& before, const DrawList& after);
 
-// The same in whole pixels of the viewport, which `toPixels` maps the frame into, with one pixel
-// to spare all round for texture filtering: the boxes of the back buffer to repaint. None if
+// The same in whole pixels of the viewport, which `toPixels` maps the frame into, widened by one
+// pixel all round for texture filtering: the boxes of the back buffer to repaint. None if
 // nothing changed in sight, and nothing at all if one of them is the whole viewport.
 std::optional<std::vector<SDL_Rect>> DamageInPixels(const DrawList& before, const DrawList& after,
                                                     const Transform& toPixels,

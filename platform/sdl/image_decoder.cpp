@@ -186,7 +186,7 @@ DecodedImage Blank(int width, int height, bool opaque) {
 }  // namespace
 
 // Only the two formats that the game ships are read, known by their signatures: a decoder that
-// guesses the format by content would take any file, of any claimed size.
+// detects any format from its content would take any file, of any claimed size.
 EncodedImage::EncodedImage(const AssetFiles& assets, std::string_view file)
     : corrupt(assets.Corrupt(file)), bytes(assets.ReadAll(file)) {
     if (bytes.starts_with(kJpegSignature)) {

@@ -101,8 +101,7 @@ DecodePool::Decoded DecodePool::Take(std::string_view file, const Meanwhile& mea
         // Decoded here, but in the budget all the same, where it pushes out every prefetch.
         lock.lock();
         const std::size_t bytes = encoded->DecodedBytes();
-        while (!budget.Fits(lock, bytes) && ForgetOlderPrefetch(lock, frame + 1)) {
-        }
+        MakeRoom(lock, bytes, frame + 1);
         budget.Hold(lock, bytes);
         Decoded decoded{.memory = budget.ShareOf(lock, bytes), .prefetch = frame};
         lock.unlock();
@@ -268,8 +267,7 @@ bool DecodePool::TakeMemory(const Lock& lock, Job& job, std::optional<Wanted>& w
     }
     const unsigned olderThan = job.Now() ? frame + 1 : job.prefetch;
     const std::size_t bytes = job.encoded->DecodedBytes();
-    while (!budget.Fits(lock, bytes) && ForgetOlderPrefetch(lock, olderThan)) {
-    }
+    MakeRoom(lock, bytes, olderThan);
     if (const std::size_t shortfall = budget.Shortfall(lock, bytes); shortfall > 0 && !job.urgent) {
         if (!want) {
             want = Wanted{shortfall, olderThan};
@@ -294,20 +292,25 @@ bool DecodePool::IsFirstInLine(const Lock& /*lock*/, const Job& job) const {
     return true;
 }
 
-// Lets go of a prefetch older than `olderThan` that holds memory: one decoded first, or else one
-// being decoded. Says whether there was one.
-bool DecodePool::ForgetOlderPrefetch(const Lock& lock, unsigned olderThan) {
-    for (const Job::Stage stage : {Job::Stage::kDone, Job::Stage::kDecoding}) {
-        const auto older = std::ranges::find_if(jobs, [&](const std::shared_ptr<Job>& job) {
+// Until `bytes` fit, lets go of prefetches older than `olderThan` that hold memory: those decoded
+// first, and then those being decoded.
+void DecodePool::MakeRoom(const Lock& lock, std::size_t bytes, unsigned olderThan) {
+    const auto older = [&](Job::Stage stage) {
+        return std::ranges::find_if(jobs, [&](const std::shared_ptr<Job>& job) {
             return job->stage == stage && job->bytes > 0 && !job->Now() &&
                    job->prefetch < olderThan;
         });
-        if (older != jobs.end()) {
-            Forget(lock, **older);
-            return true;
+    };
+    while (!budget.Fits(lock, bytes)) {
+        auto job = older(Job::Stage::kDone);
+        if (job == jobs.end()) {
+            job = older(Job::Stage::kDecoding);
         }
+        if (job == jobs.end()) {
+            return;
+        }
+        Forget(lock, **job);
     }
-    return false;
 }
 
 // A worker that decodes it stops within a row, and its memory is given back at once.

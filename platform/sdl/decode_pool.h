@@ -101,7 +101,7 @@ private:
     std::shared_ptr<Job> NextToRead(const Lock& lock) const;
     bool TakeMemory(const Lock& lock, Job& job, std::optional<Wanted>& wanted);
     bool IsFirstInLine(const Lock& lock, const Job& job) const;
-    bool ForgetOlderPrefetch(const Lock& lock, unsigned olderThan);
+    void MakeRoom(const Lock& lock, std::size_t bytes, unsigned olderThan);
     void Forget(const Lock& lock, Job& job);
     Decoded HandOver(const Lock& lock, Job& job);
     const Job* NeededAndReady(const Lock& lock) const;

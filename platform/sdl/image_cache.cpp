@@ -125,7 +125,7 @@ void ImageCache::StartFrame(const DrawList& frame,
 ImageCache::Entries::iterator ImageCache::Hold(const std::string& file,
                                                const DecodedImage& pixels) {
     expected.erase(file);
-    return images.try_emplace(file, Entry{Upload(pixels, "cannot load " + file)}).first;
+    return images.try_emplace(file, Entry{Upload(pixels, file)}).first;
 }
 
 void ImageCache::SkipFrame() {
@@ -153,11 +153,9 @@ void ImageCache::MakeAhead(std::chrono::steady_clock::time_point deadline) {
         }
     }
     const auto worthMaking = [&](const DecodePool::Shape& shape) {
-        const auto bytes = std::size_t{4} * static_cast<std::size_t>(shape.width) *
-                           static_cast<std::size_t>(shape.height);
         return !(IsLarge(shape.width, shape.height) &&
                  shapesOnShow.contains({shape.width, shape.height})) &&
-               uploads.Fits(bytes, deadline);
+               uploads.Fits(RgbaBytes(shape.width, shape.height), deadline);
     };
     for (auto next = expected.begin(); next != expected.end();) {
         const auto [file, user] = *next;
@@ -169,7 +167,7 @@ void ImageCache::MakeAhead(std::chrono::steady_clock::time_point deadline) {
             ++next;
             continue;
         }
-        images.insert_or_assign(file, Entry{.image = Upload(decoded->image, "cannot load " + file),
+        images.insert_or_assign(file, Entry{.image = Upload(decoded->image, file),
                                             .user = user,
                                             .ahead = std::move(decoded->memory),
                                             .prefetch = decoded->prefetch});
@@ -177,7 +175,8 @@ void ImageCache::MakeAhead(std::chrono::steady_clock::time_point deadline) {
     }
 }
 
-ImageCache::Image ImageCache::Upload(const DecodedImage& decoded, std::string_view failure) {
+ImageCache::Image ImageCache::Upload(const DecodedImage& decoded, std::string_view file) {
+    const std::string failure = "cannot load " + std::string(file);
     const auto start = std::chrono::steady_clock::now();
     SdlPtr<SDL_Texture> pixels = textures.Take(decoded.width, decoded.height);
     const bool isNew = !pixels;

@@ -10,6 +10,7 @@
 #include "engine/draw_list.h"
 #include "platform/sdl/asset_files.h"
 #include "platform/sdl/decode_pool.h"
+#include "platform/sdl/image_decoder.h"
 #include "platform/sdl/memory_budget.h"
 #include "platform/sdl/sdl.h"
 #include "platform/sdl/texture_pool.h"
@@ -32,9 +33,7 @@ public:
         int height = 0;
         bool opaque = false;
 
-        std::size_t Bytes() const {
-            return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-        }
+        std::size_t Bytes() const { return RgbaBytes(width, height); }
         bool IsLarge() const;
     };
 
@@ -82,7 +81,7 @@ private:
     void GiveBackWanted();
     // The textures on show and in the pool.
     std::size_t BytesOnShow() const;
-    Image Upload(const DecodedImage& decoded, std::string_view failure);
+    Image Upload(const DecodedImage& decoded, std::string_view file);
 
     SDL_Renderer& renderer;
     // Before those who hold shares of it.

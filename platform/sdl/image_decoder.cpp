@@ -287,9 +287,7 @@ std::size_t EncodedImage::AfterJpegSegment(std::uint32_t marker, std::size_t at)
 
 void EncodedImage::Release::operator()(spng_ctx* context) const { spng_ctx_free(context); }
 
-std::size_t EncodedImage::DecodedBytes() const {
-    return std::size_t{4} * static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-}
+std::size_t EncodedImage::DecodedBytes() const { return RgbaBytes(width, height); }
 
 DecodedImage EncodedImage::Decode(const std::stop_token& stop) {
     return png ? DecodePng(stop) : DecodeJpeg();

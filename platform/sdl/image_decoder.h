@@ -15,6 +15,11 @@ struct spng_ctx;
 
 namespace lexipond {
 
+// The bytes of a picture of four bytes a pixel, decoded or in a texture.
+constexpr std::size_t RgbaBytes(int width, int height) {
+    return std::size_t{4} * static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+}
+
 // Pixels as the renderer takes them: rows of RGBA bytes, top first, with no gaps. Clear pixels
 // have already taken the colour of their visible neighbours.
 struct DecodedImage {
@@ -24,9 +29,7 @@ struct DecodedImage {
     std::vector<std::uint8_t> pixels{};
 
     int Pitch() const { return width * 4; }
-    std::size_t Bytes() const {
-        return static_cast<std::size_t>(Pitch()) * static_cast<std::size_t>(height);
-    }
+    std::size_t Bytes() const { return RgbaBytes(width, height); }
 };
 
 // A PNG or JPEG file read into memory, whose size is known, and checked against the largest

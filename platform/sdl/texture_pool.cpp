@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/sdl/image_decoder.h"
+
 namespace lexipond {
 
 SdlPtr<SDL_Texture> TexturePool::Take(int width, int height) {
@@ -15,9 +17,7 @@ SdlPtr<SDL_Texture> TexturePool::Take(int width, int height) {
 std::size_t TexturePool::Bytes() const {
     std::size_t bytes = 0;
     for (const Texture& texture : pool) {
-        bytes += texture.pixels ? std::size_t{4} * static_cast<std::size_t>(texture.width) *
-                                      static_cast<std::size_t>(texture.height)
-                                : 0;
+        bytes += texture.pixels ? RgbaBytes(texture.width, texture.height) : 0;
     }
     return bytes;
 }

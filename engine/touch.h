@@ -20,7 +20,7 @@ using Touches = std::span<const Touch>;
 enum class TouchPhase { kBegan, kMoved, kEnded };
 
 // Hears of all the touches of an event at once. While it is disabled it hears nothing; enabled
-// again, it hears the rest of any touch that is still down.
+// again, it hears the rest of any touch that began while it was enabled, and nothing of the others.
 struct TouchListener {
     std::function<void(Touches)> began;
     std::function<void(Touches)> moved;

@@ -171,16 +171,22 @@ TEST_F(Directing, AScreenHearsOnlyTouchesThatBeganWhileItRan) {
     EXPECT_THAT(heard, ElementsAre("began 4", "ended 4"));
 }
 
+// Only of a touch that began while it listened: one that began unheard is never heard.
 TEST_F(Directing, AListenerEnabledAgainHearsTheRestOfATouch) {
     Listen(layer);
+    player.Finger(TouchPhase::kBegan, {1, 0}, 1);
     layer.touchListener.enabled = false;
-    player.Finger(TouchPhase::kBegan, {1, 0});
-    player.Finger(TouchPhase::kMoved, {2, 0});
+    player.Finger(TouchPhase::kMoved, {2, 0}, 1);
+    player.Finger(TouchPhase::kBegan, {10, 0}, 2);
     layer.touchListener.enabled = true;
-    player.Finger(TouchPhase::kMoved, {3, 0});
-    player.Finger(TouchPhase::kMoved, {4, 0});
-    player.Finger(TouchPhase::kEnded, {5, 0});
-    EXPECT_THAT(heard, ElementsAre("moved 3", "moved 4", "ended 5"));
+    for (const std::int64_t finger : {1, 2}) {
+        player.Finger(TouchPhase::kMoved, {3, 0}, finger);
+        player.Finger(TouchPhase::kMoved, {4, 0}, finger);
+        player.Finger(TouchPhase::kEnded, {5, 0}, finger);
+    }
+    player.Tap(Vec2{6, 0});
+    EXPECT_THAT(heard,
+                ElementsAre("began 1", "moved 3", "moved 4", "ended 5", "began 6", "ended 6"));
 }
 
 TEST_F(Directing, CancelledTouchesEndOnceWhereTheyLastWere) {

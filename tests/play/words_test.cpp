@@ -302,6 +302,43 @@ TEST_F(Words, ATraceWhoseFingerLiftedUnheardIsNotCarriedOn) {
     EXPECT_EQ(game.TracedWord(), "WHO");
 }
 
+// A finger that came down while touch was locked is not heard at all, even once the lock is over,
+// as it has crossed some of its tiles unheard. The next finger traces as usual.
+TEST_F(Words, AFingerThatCameDownWhileTouchWasLockedTracesNothing) {
+    struct Case {
+        std::string_view category;
+        std::int32_t level;
+        std::string_view before;  // A wrong word locks touch for 0.5 s, a new one for 1 s.
+        std::chrono::duration<double> after;
+        std::string_view word;
+    };
+    for (const Case& test :
+         {Case{kAnimals, 1, "DC", 0.3s, "DOG"}, Case{kAnimals, 1, "DOG", 0.7s, "COW"},
+          Case{kColors, 2, "BLUE", 0.7s, "PURPLE"}}) {
+        SCOPED_TRACE(test.word);
+        game.Open(test.category, test.level);
+        game.Spell(test.before);
+        game.Wait(test.after);
+        game.Sounds();
+        ASSERT_FALSE(game.TakesTouch());
+        // Down on the first tile, the finger is on the second when the lock ends.
+        game.Trace(test.word.substr(0, 2));
+        game.Wait(0.5s);
+        ASSERT_TRUE(game.TakesTouch());
+        game.Trace(test.word.substr(2));
+        EXPECT_EQ(game.TracedWord(), "");
+        game.Lift();
+        EXPECT_THAT(game.Sounds(), IsEmpty());
+        EXPECT_TRUE(game.TakesTouch());
+
+        game.Trace(test.word);
+        EXPECT_EQ(game.TracedWord(), test.word);
+        game.Lift();
+        game.Wait(1s);
+        EXPECT_THAT(game.Boxes(), testing::HasSubstr(std::string(test.word)));
+    }
+}
+
 TEST_F(Words, TheTraceAfterAFoundWordIsWhiteAgain) {
     game.Spell("HOW");
     game.Wait(3s);

@@ -85,6 +85,10 @@ public:
 
     // All or nothing: true means that the text will outlive a crash or a power cut.
     virtual bool Write(std::string_view text) = 0;
+
+    // Told, in place of a write, when what is stored is too long to be read whole and so is never
+    // written over: the changes last for this run only.
+    virtual void TooLong() = 0;
 };
 
 struct Services {

@@ -12,9 +12,13 @@ namespace {
 // No entry that the game writes is longer.
 constexpr std::size_t kLongestLine = 128;
 
-// The game writes a few short lines, so anything further is damaged. Not reading it keeps the
-// launch quick however large the file has grown.
+// The game writes a few short lines. Not reading further keeps the launch quick however large
+// the file has grown, and a text that goes further is never written over, lest what lies beyond
+// be lost.
 constexpr std::size_t kLongestText = std::size_t{64} * 1024;
+
+// Some editors begin a text with it. It belongs to the text rather than to its first line.
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 
 bool IsKey(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [](char c) {
@@ -81,10 +85,12 @@ bool Settings::Read() {
     values.clear();
     // A text that goes on is cut at the limit, and so is its last line: "Coin=12" may be what is
     // left of "Coin=125". A last line of a text that ends is whole, with or without its line end.
-    const bool cut = text->size() > kLongestText;
-    for (std::string_view rest = std::string_view(*text).substr(0, kLongestText); !rest.empty();) {
+    whole = text->size() <= kLongestText;
+    std::string_view rest = std::string_view(*text).substr(0, kLongestText);
+    mark = rest.starts_with(kByteOrderMark) ? kByteOrderMark : std::string_view();
+    for (rest.remove_prefix(mark.size()); !rest.empty();) {
         const std::size_t end = rest.find('\n');
-        if (end == std::string_view::npos && cut) {
+        if (end == std::string_view::npos && !whole) {
             break;
         }
         ReadLine(rest.substr(0, end));
@@ -110,8 +116,10 @@ void Settings::ReadLine(std::string_view line) {
         return;
     }
     lines.push_back({.text = std::string(line), .key = std::string(key)});
-    const auto value = ParseValue(Trimmed(line.substr(equals + 1)));
-    if (value && line.size() <= kLongestLine) {
+    // Judged as the game would write it, without the blanks that a person may leave.
+    const std::string_view written = Trimmed(line.substr(equals + 1));
+    const auto value = ParseValue(written);
+    if (value && key.size() + 1 + written.size() <= kLongestLine) {
         values.insert_or_assign(std::string(key), *value);
     }
 }
@@ -123,36 +131,29 @@ std::string Settings::Text() const {
             placed.insert(line.key);
         }
     }
-    const auto text = [&](bool others) {
-        std::string text;
-        // A value without a line goes where the game, which writes its values in the order of
-        // their keys, would have written it.
-        auto next = values.begin();
-        const auto addNew = [&](const auto& goesBefore) {
-            for (; next != values.end() && goesBefore(next->first); ++next) {
-                if (!placed.contains(next->first)) {
-                    text += Entry(next->first, next->second);
-                }
-            }
-        };
-        std::set<std::string_view> written;
-        for (const Line& line : lines) {
-            const auto found = values.find(line.key);
-            if (found == values.end()) {
-                if (others) {
-                    text += line.text + '\n';
-                }
-            } else if (written.insert(found->first).second) {
-                addNew([&](const std::string& key) { return key < found->first; });
-                text += Entry(found->first, found->second);
+    std::string text(mark);
+    // A value without a line goes where the game, which writes its values in the order of their
+    // keys, would have written it.
+    auto next = values.begin();
+    const auto addNew = [&](const auto& goesBefore) {
+        for (; next != values.end() && goesBefore(next->first); ++next) {
+            if (!placed.contains(next->first)) {
+                text += Entry(next->first, next->second);
             }
         }
-        addNew([](const std::string&) { return true; });
-        return text;
     };
-    // Beyond the limit the values would not be read again, so the lines that hold none go.
-    std::string all = text(true);
-    return all.size() <= kLongestText ? all : text(false);
+    std::set<std::string_view> written;
+    for (const Line& line : lines) {
+        const auto found = values.find(line.key);
+        if (found == values.end()) {
+            text += line.text + '\n';
+        } else if (written.insert(found->first).second) {
+            addNew([&](const std::string& key) { return key < found->first; });
+            text += Entry(found->first, found->second);
+        }
+    }
+    addNew([](const std::string&) { return true; });
+    return text;
 }
 
 void Settings::Set(std::string_view key, Value value) {
@@ -195,8 +196,13 @@ void Settings::Flush() {
     }
     storage.WhileLocked([this] {
         // Another game may have changed the values since they were last read, and what cannot be
-        // read is never written over.
-        if (Read() && storage.Write(Text())) {
+        // read, or read whole, is never written over.
+        if (!Read()) {
+            return;
+        }
+        if (!whole) {
+            storage.TooLong();
+        } else if (storage.Write(Text())) {
             unsaved.clear();
         }
     });

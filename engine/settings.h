@@ -13,12 +13,13 @@
 namespace lexipond {
 
 // Values that are kept between runs, as lines of `key=value` that a person may edit: blanks
-// around the key and the value and a carriage return at a line's end mean nothing, and the last
-// line needs no line end. Keys are letters, digits and underscores. A key that is absent, damaged
-// or of the other type reads as 0 or false; whatever lies beyond the first 64 KiB counts as
-// damaged. A save writes each value in the place of its line and keeps every other line as it
-// stands. Other games may share the storage: each read sees what is stored now, and each change
-// keeps what the others stored.
+// around the key and the value, a carriage return at a line's end and a byte order mark before
+// the first line mean nothing, and the last line needs no line end. Keys are letters, digits and
+// underscores. A key that is absent, damaged or of the other type reads as 0 or false. A save
+// writes each value in the place of its line and keeps every other line, and the mark, as they
+// stand. Only the first 64 KiB are read: a longer text is never written over, and its changes
+// last for the run. Other games may share the storage: each read sees what is stored now, and
+// each change keeps what the others stored.
 class Settings {
 public:
     using Value = std::variant<bool, std::int32_t>;
@@ -76,12 +77,15 @@ private:
     std::string Text() const;
 
     SettingsStorage& storage;
+    // The byte order mark that the text began with, if it did.
+    std::string_view mark;
     std::vector<Line> lines;
     Values values;
     // Changes that are not yet stored, in order, which are made again over each read.
     std::map<std::string, std::vector<Change>, std::less<>> unsaved;
-    // Whether what is stored could be read when last tried.
+    // Whether what is stored could be read when last tried, and whether it was read whole.
     bool readable = true;
+    bool whole = true;
 };
 
 }  // namespace lexipond

@@ -218,6 +218,10 @@ bool SettingsFile::Write(std::string_view text) {
     }
 }
 
+void SettingsFile::TooLong() {
+    Warn("cannot save the settings to", path, std::make_error_code(std::errc::file_too_large));
+}
+
 std::nullopt_t SettingsFile::Unreadable(int error) {
     Warn("cannot read the settings in", path, std::error_code(error, std::generic_category()));
     return std::nullopt;

@@ -27,6 +27,7 @@ public:
     bool Changed() override;
     bool WhileLocked(const std::function<void()>& change) override;
     bool Write(std::string_view text) override;
+    void TooLong() override;
 
 private:
     // Tells one state of the file from another: a file put in its place is another inode, and

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "tools/headless/headless_game.h"
 
 namespace lexipond {
@@ -34,7 +37,6 @@ TEST(Settings, ReadAFileEditedByHandAndKeepWhatTheGameDoesNotKnow) {
         // After the game stores 1 coin.
         std::string saved;
     };
-    const std::string lines(65'516, '\n');
     const std::vector<Case> cases{
         {"without its line end", "SoundOn=true\nCoin=125", 125, "SoundOn=true\nCoin=1\n"},
         {"with spaces", " SoundOn\t= true\n Coin = 125 \n", 125, "SoundOn=true\nCoin=1\n"},
@@ -49,14 +51,16 @@ TEST(Settings, ReadAFileEditedByHandAndKeepWhatTheGameDoesNotKnow) {
         {"of the other type", "Coin=true\nSoundOn=true\n", 0, "Coin=1\nSoundOn=true\n"},
         {"binary", "\0\xff\xfe=1\n\x7f\nCoin=7\nSoundOn=true\n\0\0"s, 7,
          "\0\xff\xfe=1\n\x7f\nCoin=1\nSoundOn=true\n\0\0\n"s},
-        {"a huge line", "SoundOn=true\nCoin=" + std::string(3'000'000, '0') + "1\n", 0,
-         "Coin=1\nSoundOn=true\n"},
+        {"a huge line", "SoundOn=true\nCoin=" + std::string(60'000, '0') + "1\n", 0,
+         "SoundOn=true\nCoin=1\n"},
         {"a long line before it", "SoundOn=true\n" + std::string(60'000, 'x') + "\nCoin=7\n", 7,
          "SoundOn=true\n" + std::string(60'000, 'x') + "\nCoin=1\n"},
-        {"beyond the first 64 KiB", "SoundOn=true\n" + std::string(65'536, '\n') + "Coin=7\n", 0,
+        {"with an editor's mark", "\xef\xbb\xbf" "Coin=5\nSoundOn=true\n", 5,
+         "\xef\xbb\xbf" "Coin=1\nSoundOn=true\n"},
+        {"with an editor's mark before a new line", "\xef\xbb\xbf" "SoundOn=true\n", 0,
+         "\xef\xbb\xbf" "Coin=1\nSoundOn=true\n"},
+        {"with blanks after it", "Coin=50" + std::string(150, ' ') + "\nSoundOn=true\t\n", 50,
          "Coin=1\nSoundOn=true\n"},
-        {"cut off by 64 KiB", "SoundOn=true\n" + lines + "Coin=125\n", 0,
-         "Coin=1\nSoundOn=true\n" + lines},
     };
     for (const auto& [what, text, coins, saved] : cases) {
         MemoryStorage storage(text);
@@ -66,6 +70,43 @@ TEST(Settings, ReadAFileEditedByHandAndKeepWhatTheGameDoesNotKnow) {
         settings.SetInt("Coin", 1);
         EXPECT_EQ(storage.text, saved) << what;
         EXPECT_EQ(Settings(storage).GetInt("Coin"), 1) << what;
+    }
+}
+
+// A text that was read whole is written back whole, whatever it has grown to. One too long to be
+// read whole is never written over: the values read from its first part hold, with the changes
+// made over them, for this run only.
+TEST(Settings, LoseNothingOfATextPastTheLimit) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::int32_t coins;
+        // After the game stores 1 coin and its sound, or nothing when the text is too long.
+        std::optional<std::string> saved;
+    };
+    std::string notes;
+    while (notes.size() < 65'520) {
+        notes += "# note\n";
+    }
+    const std::vector<Case> cases{
+        {"grown past it", notes + "Coin=40\n", 40, notes + "Coin=1\nSoundOn=true\n"},
+        {"longer than it", "Coin=40\n" + notes + notes, 40, std::nullopt},
+        {"with its value beyond it", std::string(65'536, '\n') + "Coin=7\n", 0, std::nullopt},
+        {"with its value cut off by it", std::string(65'529, '\n') + "Coin=125\n", 0,
+         std::nullopt},
+    };
+    for (const auto& [what, text, coins, saved] : cases) {
+        MemoryStorage storage(text);
+        Settings settings(storage);
+        EXPECT_EQ(settings.GetInt("Coin"), coins) << what;
+        settings.SetInt("Coin", 1);
+        settings.SetBool("SoundOn", true);
+        EXPECT_EQ(settings.GetInt("Coin"), 1) << what;
+        // Not compared with EXPECT_EQ, whose account of how long texts differ takes gigabytes.
+        EXPECT_TRUE(storage.text == saved.value_or(text))
+            << what << ": " << storage.text.size() << " bytes, of which "
+            << std::ranges::count(storage.text, '\n') << " line ends";
+        EXPECT_EQ(storage.tooLong > 0, !saved) << what;
     }
 }
 

@@ -79,10 +79,14 @@ TEST(SettingsFile, SaysOnceThatItCannotBeWrittenAndHarmsNothing) {
     // A pipe would never let the game open it, and a link may lead where the player may not write.
     ASSERT_EQ(mkfifo((folder.path / "piped.lock").c_str(), 0600), 0);
     fs::create_symlink(folder.path / "planted", folder.path / "linked.lock");
+    // Too long to be read whole, so that a save would lose what lies beyond.
+    const std::string large = "Coin=40\n" + std::string(100'000, '#') + '\n';
+    folder.Write("large", large);
 
     for (const fs::path& path :
          {folder.path / "file/below", folder.path / "pipe", folder.path, fs::path(),
-          folder.path / "unlockable", folder.path / "piped", folder.path / "linked"}) {
+          folder.path / "unlockable", folder.path / "piped", folder.path / "linked",
+          folder.path / "large"}) {
         const std::string said = PlayInAProcess([&] {
             SettingsFile file(path);
             Settings settings(file);
@@ -97,6 +101,7 @@ TEST(SettingsFile, SaysOnceThatItCannotBeWrittenAndHarmsNothing) {
     for (const char* unwritten : {"unlockable", "piped", "linked", "planted"}) {
         EXPECT_FALSE(fs::exists(folder.path / unwritten)) << unwritten;
     }
+    EXPECT_TRUE(folder.Read("large") == large) << folder.Read("large").substr(0, 20);
 }
 
 // A game that was stopped while it held the lock may never go on.

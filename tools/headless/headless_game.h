@@ -109,8 +109,11 @@ struct MemoryStorage final : SettingsStorage {
         return writable;
     }
 
+    void TooLong() override { ++tooLong; }
+
     std::string text;
     int writes = 0;
+    int tooLong = 0;
     bool readable = true;
     bool writable = true;
 };

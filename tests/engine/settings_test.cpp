@@ -37,6 +37,8 @@ TEST(Settings, ReadAFileEditedByHandAndKeepWhatTheGameDoesNotKnow) {
         // After the game stores 1 coin.
         std::string saved;
     };
+    // Some editors write it before the first line.
+    const std::string mark = "\xef\xbb\xbf";
     const std::vector<Case> cases{
         {"without its line end", "SoundOn=true\nCoin=125", 125, "SoundOn=true\nCoin=1\n"},
         {"with spaces", " SoundOn\t= true\n Coin = 125 \n", 125, "SoundOn=true\nCoin=1\n"},
@@ -55,10 +57,10 @@ TEST(Settings, ReadAFileEditedByHandAndKeepWhatTheGameDoesNotKnow) {
          "SoundOn=true\nCoin=1\n"},
         {"a long line before it", "SoundOn=true\n" + std::string(60'000, 'x') + "\nCoin=7\n", 7,
          "SoundOn=true\n" + std::string(60'000, 'x') + "\nCoin=1\n"},
-        {"with an editor's mark", "\xef\xbb\xbf" "Coin=5\nSoundOn=true\n", 5,
-         "\xef\xbb\xbf" "Coin=1\nSoundOn=true\n"},
-        {"with an editor's mark before a new line", "\xef\xbb\xbf" "SoundOn=true\n", 0,
-         "\xef\xbb\xbf" "Coin=1\nSoundOn=true\n"},
+        {"with an editor's mark", mark + "Coin=5\nSoundOn=true\n", 5,
+         mark + "Coin=1\nSoundOn=true\n"},
+        {"with an editor's mark before a new line", mark + "SoundOn=true\n", 0,
+         mark + "Coin=1\nSoundOn=true\n"},
         {"with blanks after it", "Coin=50" + std::string(150, ' ') + "\nSoundOn=true\t\n", 50,
          "Coin=1\nSoundOn=true\n"},
     };
@@ -92,8 +94,7 @@ TEST(Settings, LoseNothingOfATextPastTheLimit) {
         {"grown past it", notes + "Coin=40\n", 40, notes + "Coin=1\nSoundOn=true\n"},
         {"longer than it", "Coin=40\n" + notes + notes, 40, std::nullopt},
         {"with its value beyond it", std::string(65'536, '\n') + "Coin=7\n", 0, std::nullopt},
-        {"with its value cut off by it", std::string(65'529, '\n') + "Coin=125\n", 0,
-         std::nullopt},
+        {"with its value cut off by it", std::string(65'529, '\n') + "Coin=125\n", 0, std::nullopt},
     };
     for (const auto& [what, text, coins, saved] : cases) {
         MemoryStorage storage(text);

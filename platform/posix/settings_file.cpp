@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -65,7 +66,10 @@ fs::path Target(const fs::path& path) {
     return target;
 }
 
-void Replace(const fs::path& target, std::string_view text) {
+// False, with nothing replaced, when `mayReplace` says no once the text is written, or when
+// another game is putting its own text in place.
+bool Replace(const fs::path& target, std::string_view text,
+             const std::function<bool()>& mayReplace) {
     // The player may have kept the file from others' eyes.
     std::optional<mode_t> permissions;
     if (struct stat old{}; stat(target.c_str(), &old) == 0) {
@@ -75,6 +79,13 @@ void Replace(const fs::path& target, std::string_view text) {
     const fs::path temporary = fs::path(target) += kTemporary + std::to_string(getpid());
     try {
         WriteAndSync(temporary, text, permissions);
+        // Games that replace the file hold a lock on it from `mayReplace` to the rename, so that
+        // what it found still holds when the text is in place.
+        const FileDescriptor old(open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        if ((old.IsOpen() && flock(old.Get(), LOCK_EX | LOCK_NB) != 0) || !mayReplace()) {
+            fs::remove(temporary);
+            return false;
+        }
         fs::rename(temporary, target);
     } catch (const std::system_error&) {
         std::error_code ignored;
@@ -85,6 +96,7 @@ void Replace(const fs::path& target, std::string_view text) {
     // Makes the rename itself last. Some file systems cannot, and the file is sound regardless.
     const FileDescriptor folder(open(target.parent_path().c_str(), O_RDONLY | O_CLOEXEC));
     fsync(folder.Get());
+    return true;
 }
 
 // Games save only while they hold the lock, so a temporary file that is there then was left by a
@@ -107,29 +119,44 @@ void RemoveLeftovers(const fs::path& target) {
 constexpr auto kLockWait = std::chrono::milliseconds(1500);
 constexpr auto kLockRetry = std::chrono::milliseconds(5);
 
-// Waits a while for the lock, which lasts until the file is closed. Something other than a file
-// at its name is not the game's, and a pipe there would never let it be opened.
-bool Lock(const FileDescriptor& file) {
+// Beside the file rather than on it, for each write puts another file in its place.
+fs::path LockBeside(const fs::path& target) { return fs::path(target) += ".lock"; }
+
+enum class Locking { kTaken, kGone, kFailed };
+
+// Whether the open file is still the one at `name`, rather than one that was deleted.
+bool IsAtItsName(int file, const fs::path& name) {
+    struct stat open {};
+    struct stat named {};
+    return fstat(file, &open) == 0 && open.st_nlink > 0 && lstat(name.c_str(), &named) == 0 &&
+           named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
+// Tries for the lock until `giveUp`; it lasts until the file is closed. Something other than a
+// file at its name is not the game's, and a pipe there would never let it be opened. A lock on a
+// file that was deleted meanwhile keeps out none of the games that open the name after: it is
+// gone, and the file now at the name must be locked instead.
+Locking Lock(const FileDescriptor& file, const fs::path& name,
+             std::chrono::steady_clock::time_point giveUp) {
     struct stat status {};
     if (!file.IsOpen() || fstat(file.Get(), &status) != 0) {
-        return false;
+        return Locking::kFailed;
     }
     if (!S_ISREG(status.st_mode)) {
         errno = EOPNOTSUPP;
-        return false;
+        return Locking::kFailed;
     }
-    const auto giveUp = std::chrono::steady_clock::now() + kLockWait;
     while (flock(file.Get(), LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR) {
-            return false;
+            return Locking::kFailed;
         }
         if (std::chrono::steady_clock::now() >= giveUp) {
             errno = EWOULDBLOCK;
-            return false;
+            return Locking::kFailed;
         }
         std::this_thread::sleep_for(kLockRetry);
     }
-    return true;
+    return IsAtItsName(file.Get(), name) ? Locking::kTaken : Locking::kGone;
 }
 
 std::int64_t Nanoseconds(const timespec& time) {
@@ -193,27 +220,59 @@ bool SettingsFile::WhileLocked(const std::function<void()>& change) {
         Warn("cannot save the settings to", path, error.code());
         return false;
     }
-    // Beside the file rather than on it, for each write puts another file in its place.
-    const fs::path lockPath = fs::path(target) += ".lock";
-    const FileDescriptor lock(
-        open(lockPath.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
-    if (!Lock(lock)) {
-        Warn("cannot save the settings without locking", lockPath,
-             std::error_code(errno, std::generic_category()));
-        return false;
+    const fs::path lockPath = LockBeside(target);
+    // A game that holds the lock and never lets it go would otherwise stall every change.
+    const auto giveUp = std::chrono::steady_clock::now() +
+                        (waitedInVain ? std::chrono::milliseconds(0) : kLockWait);
+    for (;;) {
+        const FileDescriptor lock(
+            open(lockPath.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+        const Locking locking = Lock(lock, lockPath, giveUp);
+        if (locking == Locking::kFailed) {
+            const int error = errno;
+            waitedInVain = error == EWOULDBLOCK;
+            Warn("cannot save the settings without locking", lockPath,
+                 std::error_code(error, std::generic_category()));
+            return false;
+        }
+        if (locking == Locking::kTaken) {
+            waitedInVain = false;
+            RemoveLeftovers(target);
+            changing = true;
+            change();
+            changing = false;
+            // A lock deleted while the change ran let another game in: the change was not
+            // stored, and is made again over what that game stored.
+            if (!std::exchange(anotherGameCameIn, false)) {
+                return true;
+            }
+        }
+        if (std::chrono::steady_clock::now() >= giveUp) {
+            Warn("cannot save the settings without locking", lockPath,
+                 std::make_error_code(std::errc::operation_would_block));
+            return locking == Locking::kTaken;
+        }
     }
-    RemoveLeftovers(target);
-    change();
-    return true;
 }
 
 bool SettingsFile::Write(std::string_view text) {
     try {
-        Replace(Target(path), text);
-        seen = StampNow();
-        return true;
+        const fs::path target = Target(path);
+        // A change starts from what it read, so it must not replace what another game stored
+        // since.
+        const bool replaced = Replace(target, text, [&] { return !changing || !Changed(); });
+        if (replaced) {
+            seen = StampNow();
+        }
+        anotherGameCameIn = changing && !replaced;
+        return replaced;
     } catch (const std::system_error& error) {
-        Warn("cannot save the settings to", path, error.code());
+        // A game let in by a deleted lock may have taken the text for a killed save's, and
+        // removed it.
+        anotherGameCameIn = changing && error.code() == std::errc::no_such_file_or_directory;
+        if (!anotherGameCameIn) {
+            Warn("cannot save the settings to", path, error.code());
+        }
         return false;
     }
 }

@@ -17,8 +17,10 @@
 namespace lexipond {
 
 // Keeps the settings in a file that is never seen half written. Games that share the file take
-// turns with a lock on a second file beside it. The first failure to read, to lock or to write is
-// reported on stderr.
+// turns with a lock on a second file beside it, which a change waits a while for; after a wait
+// in vain, changes only try for it until one takes it. A change replaces only the file that it
+// was made from, and is made again over another. The first failure to read, to lock or to write
+// is reported on stderr.
 class SettingsFile final : public SettingsStorage {
 public:
     explicit SettingsFile(std::filesystem::path path) : path(std::move(path)) {}
@@ -49,6 +51,12 @@ private:
     std::filesystem::path path;
     // As the file was when last read or written.
     std::optional<Stamp> seen;
+    // Whether the last try for the lock waited for it in vain.
+    bool waitedInVain = false;
+    // Whether a change runs under the lock, and whether its save found that another game came in
+    // meanwhile.
+    bool changing = false;
+    bool anotherGameCameIn = false;
     bool warned = false;
 };
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <grp.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -13,6 +14,7 @@
 #include <array>
 #include <csignal>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <random>
 #include <thread>
@@ -83,10 +85,9 @@ TEST(SettingsFile, SaysOnceThatItCannotBeWrittenAndHarmsNothing) {
     const std::string large = "Coin=40\n" + std::string(100'000, '#') + '\n';
     folder.Write("large", large);
 
-    for (const fs::path& path :
-         {folder.path / "file/below", folder.path / "pipe", folder.path, fs::path(),
-          folder.path / "unlockable", folder.path / "piped", folder.path / "linked",
-          folder.path / "large"}) {
+    for (const fs::path& path : {folder.path / "file/below", folder.path / "pipe", folder.path,
+                                 fs::path(), folder.path / "unlockable", folder.path / "piped",
+                                 folder.path / "linked", folder.path / "large"}) {
         const std::string said = PlayInAProcess([&] {
             SettingsFile file(path);
             Settings settings(file);
@@ -104,8 +105,17 @@ TEST(SettingsFile, SaysOnceThatItCannotBeWrittenAndHarmsNothing) {
     EXPECT_TRUE(folder.Read("large") == large) << folder.Read("large").substr(0, 20);
 }
 
-// A game that was stopped while it held the lock may never go on.
-TEST(SettingsFile, WaitsAWhileForTheLockAndStoresAtTheNextChange) {
+// Counts the waits for the lock: each retry sleeps first, and a sleep is a switch away from this
+// thread that it asked for.
+long SleepsSoFar() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
+}
+
+// A game that was stopped while it held the lock may never go on. Waiting for it at each change
+// would stall the game each time.
+TEST(SettingsFile, WaitsOnceForTheLockAndStoresAtAChangeOnceItIsFree) {
     const TempFolder folder;
     const fs::path path = folder.path / "settings";
     const pid_t holder = fork();
@@ -126,15 +136,25 @@ TEST(SettingsFile, WaitsAWhileForTheLockAndStoresAtTheNextChange) {
         SettingsFile file(path);
         Settings settings(file);
         settings.SetInt("Coin", 5);
-        const bool held = settings.GetInt("Coin") == 5 && !fs::exists(path);
+        const long before = SleepsSoFar();
+        settings.SetInt("Coin", 6);
+        settings.Flush();
+        if (const long slept = SleepsSoFar() - before; slept > 10) {
+            std::cerr << "waited again: " << slept << " sleeps\n";
+        }
+        const bool held = settings.GetInt("Coin") == 6 && !fs::exists(path);
         kill(holder, SIGKILL);
+        // Until the holder is gone.
+        const FileDescriptor lock(open((path.string() + ".lock").c_str(), O_RDONLY | O_CLOEXEC));
+        flock(lock.Get(), LOCK_EX);
+        flock(lock.Get(), LOCK_UN);
         settings.SetBool("SoundOn", true);
         return held;
     });
     kill(holder, SIGKILL);
     waitpid(holder, nullptr, 0);
     EXPECT_THAT(said, testing::MatchesRegex("lexipond: cannot save[^\n]*\n"));
-    EXPECT_EQ(folder.Read("settings"), "Coin=5\nSoundOn=true\n");
+    EXPECT_EQ(folder.Read("settings"), "Coin=6\nSoundOn=true\n");
 }
 
 // Root reads any file, so a game run by root gives the folder and the file to nobody and becomes
@@ -360,6 +380,22 @@ TEST(SettingsFile, IsNeverMixedFromTheWritesOfTwoGames) {
     });
 }
 
+// Finishes level 1 of the words `levels` times, for 5 coins each time.
+void EarnCoins(const fs::path& path, int levels) {
+    SettingsFile file(path);
+    HeadlessGame game(kDesignSize, file);
+    for (int level = 0; level < levels; ++level) {
+        Level_Index = 0;
+        game.GoToCategories();
+        game.Tap(kWords);
+        game.Wait(kFrame);
+        game.Spell("HOW");
+        game.Wait(1.1s);
+        game.Spell("WHO");
+        game.Wait(6s);
+    }
+}
+
 // Games that finish a level at the same moments on one file. A balance changed by one game while
 // another was adding to it would lose that game's coins.
 TEST(SettingsFile, KeepsEveryCoinOfGamesThatEarnAtOnce) {
@@ -369,20 +405,49 @@ TEST(SettingsFile, KeepsEveryCoinOfGamesThatEarnAtOnce) {
     constexpr int kGames = 4;
     constexpr int kLevels = 8;
     PlayGamesAtOnce(kGames, [&](std::size_t) {
-        SettingsFile file(path);
-        HeadlessGame game(kDesignSize, file);
-        for (int level = 0; level < kLevels; ++level) {
-            Level_Index = 0;
-            game.GoToCategories();
-            game.Tap(kWords);
-            game.Wait(kFrame);
-            game.Spell("HOW");
-            game.Wait(1.1s);
-            game.Spell("WHO");
-            game.Wait(6s);
-        }
+        EarnCoins(path, kLevels);
         return true;
     });
+    SettingsFile file(path);
+    EXPECT_EQ(Settings(file).GetInt(kCoinKey), 5 * kGames * kLevels);
+}
+
+// Someone deletes the lock, again and again, while games earn at once. A lock on a file that is no
+// longer at the lock's name keeps out none of the games that open the name next, whether it was
+// deleted before it was taken or while it was held.
+TEST(SettingsFile, KeepsEveryCoinOfGamesThatEarnAtOnceWhileTheLockIsDeleted) {
+    const TempFolder folder;
+    const fs::path path = folder.path / "settings";
+    folder.Write("settings", "IsOpenHelp=1\n");
+    std::array<int, 2> ends{};
+    ASSERT_EQ(pipe(ends.data()), 0);
+    const pid_t deleter = fork();
+    ASSERT_GE(deleter, 0);
+    if (deleter == 0) {
+        // Every half millisecond until the games are over, 40,000 times at most.
+        close(ends[1]);
+        constexpr int kTimes = 40'000;
+        const timespec pause{.tv_sec = 0, .tv_nsec = 500'000};
+        int deleted = 0;
+        pollfd over{.fd = ends[0], .events = POLLIN, .revents = 0};
+        for (int time = 0; time < kTimes && ppoll(&over, 1, &pause, nullptr) == 0; ++time) {
+            deleted += unlink((path.string() + ".lock").c_str()) == 0 ? 1 : 0;
+        }
+        _exit(deleted > 0 ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    close(ends[0]);
+
+    constexpr int kGames = 4;
+    constexpr int kLevels = 60;
+    PlayGamesAtOnce(kGames, [&](std::size_t) {
+        close(ends[1]);
+        EarnCoins(path, kLevels);
+        return true;
+    });
+    close(ends[1]);
+    int status = 0;
+    waitpid(deleter, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS);
     SettingsFile file(path);
     EXPECT_EQ(Settings(file).GetInt(kCoinKey), 5 * kGames * kLevels);
 }

@@ -89,15 +89,20 @@ void Director::Advance(Duration elapsed) {
     if (!next) {
         running->Advance(std::min(elapsed, resting ? frameInterval : LongestStep()));
     }
-    // The typical frame is the middle one of the last few, so a stall, an idle wait or a load is
-    // one long gap among them and does not move it. At launch the first frame sets the pace.
-    recentFrames[framesSeen++ % recentFrames.size()] = std::min(elapsed, kSlowestSteadyFrame);
+    // The typical frame is the middle one of the last few, so a stall or a load is one long gap
+    // among them and does not move it. Only a gap after a frame that was drawn, and after which
+    // there was more to show, tells how fast frames are drawn: a still screen loops quickly as it
+    // draws nothing, and an idle one waits for input. At launch the first frame sets the pace.
+    if (!std::exchange(lastFrameSkipped, false) && !idle) {
+        recentFrames[framesSeen++ % recentFrames.size()] = std::min(elapsed, kSlowestSteadyFrame);
+    }
     const bool switching = next != nullptr;
     if (switching) {
         running = std::move(next);
         running->Advance(0s);
     }
-    resting = switching || IsIdle();
+    idle = IsIdle();
+    resting = switching || idle;
 }
 
 Duration Director::LongestStep() const {

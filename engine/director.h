@@ -55,6 +55,8 @@ public:
     // One frame, `elapsed` after the one before.
     void Advance(Duration elapsed);
     DrawList Compose() const;
+    // The last frame looked as the one before, and so was not drawn.
+    void SkippedFrame() { lastFrameSkipped = true; }
 
     void DispatchTouches(TouchPhase phase, Touches touches);
     void CancelTouches();
@@ -91,8 +93,13 @@ private:
     // The time since the last frame went on loading, idling or in the background, not on play.
     bool resting = true;
 
-    // The time between the last few frames, whatever it went on, up to a slow phone's frame.
+    // Nothing was left to show after the last frame, so the platform may have waited for input.
+    bool idle = false;
+
+    // The time between the last few frames drawn in play, whatever it went on, up to a slow
+    // phone's frame.
     std::array<Duration, kFramesJudged> recentFrames{};
+    bool lastFrameSkipped = false;
     std::size_t framesSeen = 0;
 };
 

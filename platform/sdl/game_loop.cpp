@@ -16,8 +16,9 @@ constexpr std::int64_t kMouseFinger = std::numeric_limits<std::int64_t>::min();
 GameLoop::GameLoop(Director& director, Application& application, Window& window)
     : director(director), application(application), window(window) {
     director.Launch(application);
-    window.Show(director.Compose());
+    // The time to the next frame holds this one's drawing, as it does for every frame drawn.
     lastFrame = Clock::now();
+    window.Show(director.Compose());
     nextFrame = lastFrame + director.FrameInterval();
 }
 
@@ -37,7 +38,11 @@ bool GameLoop::RunFrame() {
         nextFrame = now + director.FrameInterval();
     }
     director.Advance(now - std::exchange(lastFrame, now));
-    return !director.FramesStopped() && window.Show(director.Compose());
+    const bool drawn = !director.FramesStopped() && window.Show(director.Compose());
+    if (!drawn) {
+        director.SkippedFrame();
+    }
+    return drawn;
 }
 
 void GameLoop::TakeEvents() {

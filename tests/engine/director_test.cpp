@@ -87,6 +87,22 @@ TEST_F(Directing, AStallInPlayMovesNothingFurtherThanFourFrames) {
     }
 }
 
+// So too after a screen that drew one frame at each tap and waited for input in between: those
+// waits say nothing of how fast frames are drawn.
+TEST_F(Directing, WaitsForInputDoNotLoosenTheBoundOnAStall) {
+    director.SetFrameInterval(10ms);
+    director.Advance(0s);
+    for (int tap = 0; tap < 5; ++tap) {
+        director.Advance(5s);
+    }
+    Node& node = layer.Add<Node>();
+    node.Run(MoveTo(1s, {1000, 0}));
+    director.Advance(10ms);
+    director.Advance(10ms);
+    director.Advance(3s);
+    EXPECT_THAT(node.Position(), Near({60, 0}));
+}
+
 // A phone that draws at a steady rate below the game's beat of 60 a second, down to 4.
 class SteadyRate : public StageTest, public testing::WithParamInterface<int> {
 protected:
@@ -94,33 +110,80 @@ protected:
 
     void Play(int frames) {
         for (; frames > 0; --frames) {
-            wall += frame;
-            director.Advance(frame);
+            Loop(/*drawn=*/true);
         }
+    }
+
+    // A still screen draws nothing, and the loop comes round again at the beat.
+    void StandStill(int loops) {
+        for (; loops > 0; --loops) {
+            Loop(/*drawn=*/false);
+            director.SkippedFrame();
+        }
+    }
+
+    // How many frames end after `from`, up to and with `to`.
+    std::ptrdiff_t FramesBetween(Duration from, Duration to) const {
+        return std::ranges::count_if(frameEnds,
+                                     [&](Duration end) { return end > from && end <= to; });
     }
 
     const Duration frame = FrameIntervalAt(GetParam());
     Duration wall = 0s;
+    std::vector<Duration> frameEnds;
+
+private:
+    void Loop(bool drawn) {
+        const Duration gap = std::exchange(lastDrawn, drawn) ? frame : director.FrameInterval();
+        wall += gap;
+        frameEnds.push_back(wall);
+        director.Advance(gap);
+    }
+
+    bool lastDrawn = true;  // The screen's first frame, drawn before the first gap.
 };
 
 INSTANTIATE_TEST_SUITE_P(, SteadyRate, testing::Values(60, 30, 15, 10, 6, 4),
                          [](const auto& rate) { return std::to_string(rate.param) + "fps"; });
 
-// Each ends in the frame in which it falls due, or the next: its first frame after a still one
-// counts as one at the beat. Here from a screen's first frame, as the loading screen's 2.5 s, and
-// as a shuffle's 1 s and the praise's 3 s from a tap on a still board.
+// Each ends in the frame in which it falls due or, when its first frame is a slow one, the next:
+// that frame counts as one at the beat, as it may end a wait for input. From a screen's first
+// frame, as the loading screen's 2.5 s; from a tap on a screen that has stood still for a second,
+// as a shuffle's 1 s; and with its first half second still, as the praise's 2 s after a word,
+// whose letters show only after half a second.
 TEST_P(SteadyRate, EveryTimelineEndsWithinAFrameOfItsLength) {
-    constexpr std::array<Duration, 3> kLengths{2500ms, 1s, 3s};
-    std::array<Duration, 3> endedAt{};
-    for (std::size_t which = 0; which < kLengths.size(); ++which) {
-        layer.Run(Sequence(Delay(kLengths[which]), Call([&, which] { endedAt[which] = wall; })));
-    }
-    Play(4 * GetParam());
-    for (std::size_t which = 0; which < kLengths.size(); ++which) {
-        SCOPED_TRACE(kLengths[which].count());
-        const Duration due = frame * ((kLengths[which] + frame - 1ns) / frame);
-        EXPECT_GE(endedAt[which], kLengths[which]);
-        EXPECT_LE(endedAt[which], due + frame);
+    struct Start {
+        std::string_view name;
+        bool afterPlay = true;
+        int stillBefore = 0;  // Loops of a still screen.
+        int stillAfter = 0;
+        bool slowFirstFrame = true;
+    };
+    constexpr std::array<Duration, 4> kLengths{2500ms, 1s, 2s, 3s};
+    for (const Start& start : {Start{"at a screen's first frame", false},
+                               Start{"at a tap on a still screen", true, 60, 0, false},
+                               Start{"still at first", true, 0, 30}}) {
+        SCOPED_TRACE(start.name);
+        if (start.afterPlay) {
+            layer.Run(Delay(1s));
+            Play(GetParam());
+        }
+        StandStill(start.stillBefore);
+        wall = 0s;
+        frameEnds.clear();
+        std::array<Duration, kLengths.size()> endedAt{};
+        for (std::size_t which = 0; which < kLengths.size(); ++which) {
+            layer.Run(
+                Sequence(Delay(kLengths[which]), Call([&, which] { endedAt[which] = wall; })));
+        }
+        StandStill(start.stillAfter);
+        Play(4 * GetParam());
+        for (std::size_t which = 0; which < kLengths.size(); ++which) {
+            SCOPED_TRACE(kLengths[which].count());
+            EXPECT_GE(endedAt[which], kLengths[which]);
+            EXPECT_LE(FramesBetween(kLengths[which] - 1ns, endedAt[which]),
+                      start.slowFirstFrame ? 2 : 1);
+        }
     }
 }
 

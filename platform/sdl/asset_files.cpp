@@ -1,9 +1,16 @@
 #include "platform/sdl/asset_files.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
 #include <pugixml.hpp>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -192,20 +199,65 @@ void AssetFiles::CheckFont(std::string_view file) {
 }
 
 SdlPtr<SDL_RWops> AssetFiles::Open(std::string_view file) const {
+#ifdef __ANDROID__
+    // From inside the package, which holds only what was packed.
     return Own(SDL_RWFromFile((folder / file).c_str(), "rb"), "missing asset");
+#else
+    const std::filesystem::path path = folder / file;
+    // A device is not even opened, as that may do something. The check is made again on what was
+    // opened, as the file may have been replaced meanwhile.
+    if (struct stat status{}; stat(path.c_str(), &status) == 0) {
+        CheckPlainFile(status, file);
+    }
+    // Without O_NONBLOCK, opening a FIFO waits for a writer. No terminal is taken for the game's.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        throw std::system_error(errno, std::generic_category(), "missing asset " + path.string());
+    }
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(fdopen(descriptor, "rb"), &std::fclose);
+    if (!stream) {
+        close(descriptor);
+        throw std::system_error(errno, std::generic_category(), Corrupt(file));
+    }
+    // O_NONBLOCK changes nothing for a plain file, and nothing else is read.
+    struct stat status {};
+    if (fstat(fileno(stream.get()), &status) != 0) {
+        throw std::system_error(errno, std::generic_category(), Corrupt(file));
+    }
+    CheckPlainFile(status, file);
+    SdlPtr<SDL_RWops> source = Own(SDL_RWFromFP(stream.get(), SDL_TRUE), Corrupt(file));
+    static_cast<void>(stream.release());  // Now the source's to close.
+    return source;
+#endif
+}
+
+void AssetFiles::CheckPlainFile(const struct stat& status, std::string_view file) const {
+    if (S_ISDIR(status.st_mode)) {
+        throw std::runtime_error(Corrupt(file) + ": it is a folder");
+    }
+    if (!S_ISREG(status.st_mode)) {
+        throw std::runtime_error(Corrupt(file) + ": it is not a plain file");
+    }
 }
 
 std::string AssetFiles::Corrupt(std::string_view file) const {
     return "corrupt asset " + (folder / file).string();
 }
 
-std::string AssetFiles::ReadAll(std::string_view file) const {
-    std::size_t size = 0;
-    const SdlPtr<char> text(static_cast<char*>(SDL_LoadFile_RW(Open(file).release(), &size, 1)));
-    if (!text) {
+std::string AssetFiles::ReadAll(std::string_view file, std::size_t most) const {
+    const SdlPtr<SDL_RWops> source = Open(file);
+    const Sint64 size = SDL_RWsize(source.get());
+    if (size < 0) {
         ThrowSdlError(Corrupt(file));
     }
-    return {text.get(), size};
+    if (std::cmp_greater(size, most)) {
+        throw std::runtime_error(Corrupt(file) + ": it is too large, " + std::to_string(size) +
+                                 " bytes where " + std::to_string(most) + " is the most");
+    }
+    // Not past the size found: a file that grows meanwhile is cut there.
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    bytes.resize(SDL_RWread(source.get(), bytes.data(), 1, bytes.size()));
+    return bytes;
 }
 
 }  // namespace lexipond

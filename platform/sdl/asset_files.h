@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -9,6 +10,8 @@
 #include "engine/services.h"
 #include "platform/posix/quiet_stderr.h"
 #include "platform/sdl/sdl.h"
+
+struct stat;
 
 namespace lexipond {
 
@@ -25,10 +28,16 @@ public:
     ParticleDescription LoadParticles(std::string_view file) override;
     void CheckFont(std::string_view file) override;
 
+    // Only a plain file opens: a folder, a FIFO or a device in an asset's place is corrupt. Opening
+    // does not wait, whatever is there.
     SdlPtr<SDL_RWops> Open(std::string_view file) const;
 
-    // The whole file. Like Open, it may be called from any thread.
-    std::string ReadAll(std::string_view file) const;
+    // Of an asset read whole but a picture: a list, some kilobytes.
+    static constexpr std::size_t kLargestRead = std::size_t{16} << 20U;
+
+    // The whole file, which is corrupt if it is larger than `most` bytes; that is known before
+    // it is read. Like Open, it may be called from any thread.
+    std::string ReadAll(std::string_view file, std::size_t most = kLargestRead) const;
 
     // The start of the message for a file that cannot be read as what it should be.
     std::string Corrupt(std::string_view file) const;
@@ -42,6 +51,8 @@ public:
     }
 
 private:
+    void CheckPlainFile(const struct stat& status, std::string_view file) const;
+
     std::filesystem::path folder;
     std::map<std::string, Vec2, std::less<>> imageSizes;
 };

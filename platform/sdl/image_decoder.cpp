@@ -1,6 +1,5 @@
 #include "platform/sdl/image_decoder.h"
 
-#include <SDL_image.h>
 #include <libdeflate.h>
 #include <spng.h>
 
@@ -13,12 +12,19 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/sdl/jpeg_decompressor.h"
+
 namespace lexipond {
 namespace {
 
 // Larger than any picture of the game; a header that says more is damage, not a picture. It is
 // checked before any pixel memory is taken.
 constexpr std::uint32_t kLargestSide = 8192;
+
+// More than a file of the largest sides needs, which is checked before the file is read. A PNG of
+// 16-bit RGBA stored without compression takes 8 bytes a pixel, a JPEG less; a ninth byte leaves
+// room for framing and metadata.
+constexpr std::size_t kLargestFile = std::size_t{9} * kLargestSide * kLargestSide;
 
 struct Rgba {
     std::uint8_t r;
@@ -81,34 +87,7 @@ std::uint32_t NumberAt(std::string_view bytes, std::size_t at) {
            ByteAt(bytes, at + 3);
 }
 
-std::uint32_t ShortAt(std::string_view bytes, std::size_t at) {
-    return ByteAt(bytes, at) << 8U | ByteAt(bytes, at + 1);
-}
-
-constexpr char kJpegMarker = '\xFF';
-constexpr std::uint32_t kStartOfScan = 0xDA;
-constexpr std::uint32_t kEndOfImage = 0xD9;
 constexpr std::string_view kCutShort = "the file is cut short";
-
-bool IsRestart(std::uint32_t marker) { return marker >= 0xD0 && marker <= 0xD7; }
-
-// Where the coded data of a scan that begins at `at` ends: at the next marker but a restart, as
-// 0xFF 0x00 is a coded 0xFF. The end of the file if there is none.
-std::size_t EndOfCodedData(std::string_view file, std::size_t at) {
-    for (at = file.find(kJpegMarker, at); at < file.size() - 1;
-         at = file.find(kJpegMarker, at + 2)) {
-        if (const std::uint32_t next = ByteAt(file, at + 1); next != 0 && !IsRestart(next)) {
-            return at;
-        }
-    }
-    return file.size();
-}
-
-// The JPEG markers that begin a frame header, which gives the image's sides: all of 0xC0 to 0xCF
-// but the Huffman tables (0xC4), a reserved one (0xC8) and the arithmetic coding conditions (0xCC).
-bool IsStartOfFrame(std::uint32_t marker) {
-    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-}
 
 struct FreeInflater {
     void operator()(libdeflate_decompressor* inflater) const {
@@ -188,7 +167,7 @@ DecodedImage Blank(int width, int height, bool opaque) {
 // Only the two formats that the game ships are read, known by their signatures: a decoder that
 // detects any format from its content would take any file, of any claimed size.
 EncodedImage::EncodedImage(const AssetFiles& assets, std::string_view file)
-    : corrupt(assets.Corrupt(file)), bytes(assets.ReadAll(file)) {
+    : corrupt(assets.Corrupt(file)), bytes(assets.ReadAll(file, kLargestFile)) {
     if (bytes.starts_with(kJpegSignature)) {
         ReadJpegHeader();
     } else if (bytes.starts_with(kPngSignature)) {
@@ -235,55 +214,22 @@ void EncodedImage::ReadPngHeader() {
     }
 }
 
-// Walks the markers from the start of the image to its end, for the sides in the frame header. A
-// file cut short has no end-of-image marker (the JPEG library would fill the rest with grey and
-// report success), and whatever follows that marker is not read.
+// The sides are those that the library will decode, as it reads them; no walk of the markers of
+// our own can be sure to find the same.
 void EncodedImage::ReadJpegHeader() {
-    const std::string_view file = bytes;
-    for (std::size_t at = kJpegSignature.size() - 1;;) {
-        // Any number of fill bytes may come before a marker's code.
-        const std::size_t code = std::min(file.find_first_not_of(kJpegMarker, at), file.size());
-        if (code == file.size()) {
-            Fail(kCutShort);
-        }
-        if (code == at) {
-            Fail("its markers are damaged");
-        }
-        const std::uint32_t marker = ByteAt(file, code);
-        if (marker == kEndOfImage) {
-            if (width == 0) {
-                Fail("it has no image");
-            }
-            return;
-        }
-        at = IsRestart(marker) ? code + 1 : AfterJpegSegment(marker, code + 1);
+    jpeg = std::make_unique<JpegDecompressor>(bytes);
+    if (!jpeg->ReadHeader()) {
+        Fail(jpeg->Why());
     }
+    width = jpeg->Width();
+    height = jpeg->Height();
+    if (std::cmp_greater(width, kLargestSide) || std::cmp_greater(height, kLargestSide)) {
+        Fail("its sides are out of bounds");
+    }
+    opaque = true;
 }
 
-// Where the next marker begins after the segment at `at`. A frame header gives the image's sides.
-std::size_t EncodedImage::AfterJpegSegment(std::uint32_t marker, std::size_t at) {
-    const std::string_view file = bytes;
-    // The length counts its own two bytes.
-    if (at + 2 > file.size() || at + ShortAt(file, at) > file.size()) {
-        Fail(kCutShort);
-    }
-    const std::size_t length = ShortAt(file, at);
-    if (IsStartOfFrame(marker)) {
-        // Its precision, height and width come first.
-        if (length < 7) {
-            Fail("its frame header is damaged");
-        }
-        height = static_cast<int>(ShortAt(file, at + 3));
-        width = static_cast<int>(ShortAt(file, at + 5));
-        if (width == 0 || height == 0 || std::cmp_greater(width, kLargestSide) ||
-            std::cmp_greater(height, kLargestSide)) {
-            Fail("its sides are out of bounds");
-        }
-    } else if (length < 2 || (marker == kStartOfScan && width == 0)) {
-        Fail("its markers are damaged");
-    }
-    return marker == kStartOfScan ? EndOfCodedData(file, at + length) : at + length;
-}
+EncodedImage::~EncodedImage() = default;
 
 void EncodedImage::Release::operator()(spng_ctx* context) const { spng_ctx_free(context); }
 
@@ -392,23 +338,11 @@ std::string EncodedImage::PackedRows() const {
     }
 }
 
-DecodedImage EncodedImage::DecodeJpeg() const {
-    const SdlPtr<SDL_RWops> source(
-        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-    const SdlPtr<SDL_Surface> decoded(IMG_LoadJPG_RW(source.get()));
-    if (!decoded) {
-        Fail(SDL_GetError());
+DecodedImage EncodedImage::DecodeJpeg() {
+    DecodedImage image = Blank(width, height, opaque);
+    if (!jpeg->ReadPixels(image.pixels.data(), static_cast<std::size_t>(image.Pitch()))) {
+        Fail(jpeg->Why());
     }
-    if (decoded->w != width || decoded->h != height) {
-        Fail("its frame header is damaged");
-    }
-    DecodedImage image =
-        Blank(width, height, SDL_ISPIXELFORMAT_ALPHA(decoded->format->format) == SDL_FALSE);
-    if (SDL_ConvertPixels(width, height, decoded->format->format, decoded->pixels, decoded->pitch,
-                          SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.Pitch()) != 0) {
-        Fail(SDL_GetError());
-    }
-    Finish(image);
     return image;
 }
 

@@ -15,6 +15,8 @@ struct spng_ctx;
 
 namespace lexipond {
 
+class JpegDecompressor;
+
 // The bytes of a picture of four bytes a pixel, decoded or in a texture.
 constexpr std::size_t RgbaBytes(int width, int height) {
     return std::size_t{4} * static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
@@ -32,16 +34,17 @@ struct DecodedImage {
     std::size_t Bytes() const { return RgbaBytes(width, height); }
 };
 
-// A PNG or JPEG file read into memory, whose size is known, and checked against the largest
-// side of a picture, before its pixels are. Both steps may run on any thread, write nothing to
-// stderr, and throw std::runtime_error naming a file that is missing, empty, of another format or
-// corrupt.
+// A PNG or JPEG file read into memory, if it is no larger than a picture of the largest sides
+// needs, whose sides are known and checked against the largest, before its pixels are. Both steps
+// may run on any thread, write nothing to stderr, and throw std::runtime_error naming a file that
+// is missing, empty, of another format or corrupt.
 class EncodedImage {
 public:
     EncodedImage(const AssetFiles& assets, std::string_view file);
     // The decoder keeps a pointer into the bytes.
     EncodedImage(const EncodedImage&) = delete;
     EncodedImage& operator=(const EncodedImage&) = delete;
+    ~EncodedImage();
 
     std::size_t DecodedBytes() const;
     // Once `stop` is asked for, a PNG stops within a row, with no pixels.
@@ -54,17 +57,17 @@ private:
 
     void ReadPngHeader();
     void ReadJpegHeader();
-    std::size_t AfterJpegSegment(std::uint32_t marker, std::size_t at);
     DecodedImage DecodePng(const std::stop_token& stop);
     DecodedImage DecodePlainPng(const std::stop_token& stop) const;
     std::string PackedRows() const;
-    DecodedImage DecodeJpeg() const;
+    DecodedImage DecodeJpeg();
     [[noreturn]] void Fail(std::string_view reason) const;
 
     std::string corrupt;
     std::string bytes;
-    // Of a PNG, and empty for a JPEG.
+    // One of the two is set, by the format.
     std::unique_ptr<spng_ctx, Release> png;
+    std::unique_ptr<JpegDecompressor> jpeg;
     int width = 0;
     int height = 0;
     bool opaque = false;

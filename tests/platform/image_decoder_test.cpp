@@ -5,6 +5,9 @@
 #include <spng.h>
 #include <zlib.h>
 
+#include <jpeglib.h>
+#include <cstdio>
+
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -223,6 +226,8 @@ TEST_F(Decoding, ReadsOnlyWholePngsAndJpegsOfBoundedSides) {
     for (const auto& [what, bytes, whole] : std::vector<Case>{
              {"a JPEG", jpeg, true},
              {"a JPEG with a byte after its end", jpeg + '\0', true},
+             {"a JPEG with markers that stand alone and fill bytes",
+              inserted(jpeg, 2, "\xFF\x01\xFF\xD0\xFF\xFF"), true},
              {"an empty file", ""},
              {"a GIF", gif},
              {"a BMP", bmp},
@@ -261,14 +266,17 @@ TEST_F(Decoding, ReadsOnlyWholePngsAndJpegsOfBoundedSides) {
 }
 
 // Pillow chooses a filter for each row, mostly the one that predicts from three neighbours, whose
-// ties a hand-made picture seldom meets.
-TEST_F(Decoding, GivesThePixelsThatSdlImageGivesOfPicturesFilteredByPillow) {
+// ties a hand-made picture seldom meets. The loading screen is a JPEG.
+TEST_F(Decoding, GivesThePixelsThatSdlImageGivesOfTheGamesPictures) {
     const std::filesystem::path plain =
         AssetFiles::DefaultFolder().parent_path() / "plain-pictures";
-    for (const char* file : {"BG_3.png", "Simulator1_1.png", "BT_Hint.png"}) {
-        std::filesystem::copy_file(plain / file, folder.path / file);
+    for (const std::filesystem::path& path :
+         {plain / "BG_3.png", plain / "Simulator1_1.png", plain / "BT_Hint.png",
+          AssetFiles::DefaultFolder() / "Loddig_BG.jpg"}) {
+        const std::string file = path.filename();
+        std::filesystem::copy_file(path, folder.path / file);
         const DecodedImage decoded = EncodedImage(assets, file).Decode();
-        const auto loaded = Own(IMG_Load((plain / file).c_str()), file);
+        const auto loaded = Own(IMG_Load(path.c_str()), file);
         const auto rgba =
             Own(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), file);
         ASSERT_EQ(decoded.width, rgba->w);
@@ -288,6 +296,156 @@ TEST_F(Decoding, GivesThePixelsThatSdlImageGivesOfPicturesFilteredByPillow) {
             }
         }
         EXPECT_EQ(differ, 0U) << file;
+    }
+}
+
+std::uint16_t ShortAt(const std::string& bytes, std::size_t at) {
+    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[at]) << 8U |
+                                      static_cast<std::uint8_t>(bytes[at + 1]));
+}
+
+std::string Short(std::size_t number) {
+    return {static_cast<char>(number >> 8U & 0xFFU), static_cast<char>(number & 0xFFU)};
+}
+
+// The JPEG with its frame header, of the sides given, moved up to follow `lead` after the start of
+// the image, and followed by a comment that holds a frame header of 1x1 where a walk that reads
+// a length after every marker but the restarts lands: after the length that it reads at `lead`.
+std::string WithSidesHidden(const std::string& jpeg, const std::string& lead, int width,
+                            int height) {
+    const std::size_t frame = jpeg.find("\xFF\xC0");
+    const std::size_t frameEnd = frame + 2 + ShortAt(jpeg, frame + 2);
+    const std::string sides =
+        Short(static_cast<std::size_t>(height)) + Short(static_cast<std::size_t>(width));
+    std::string header = jpeg.substr(frame, frameEnd - frame).replace(5, 4, sides);
+    std::string hidden = jpeg.substr(0, 2) + lead + header;
+    // The walk reads the code after the lead's 0xFF, then a length.
+    const std::size_t landing = 4 + ShortAt(hidden, 4);
+    const std::size_t content = hidden.size() + 4;
+    const std::string decoy =
+        std::string("\xFF\xC0\x00\x0B\x08\x00\x01\x00\x01\x01\x01\x11\x00", 13) +
+        std::string("\xFF\xFE\x00\x02", 4);
+    const std::string comment = std::string(landing - content, '\0') + decoy;
+    hidden += "\xFF\xFE" + Short(comment.size() + 2) + comment;
+    return hidden + jpeg.substr(2, frame - 2) + jpeg.substr(frameEnd);
+}
+
+// The sides checked against the largest, and reckoned with, are those that are decoded, however
+// a file tries to show others: behind a marker that stands alone, or behind the 0xFF of a
+// marker's place that the library takes as stray and skips.
+TEST_F(Decoding, ChecksTheSidesOfAJpegThatAreDecoded) {
+    const std::string jpeg = Saved(folder, pixels, [](SDL_Surface* surface, const char* file) {
+        return IMG_SaveJPG(surface, file, 90);
+    });
+    folder.Write("picture.jpg", jpeg);
+    const std::vector<std::uint8_t> plain = EncodedImage(assets, "picture.jpg").Decode().pixels;
+    struct Case {
+        const char* what;
+        std::string lead;
+        bool whole = false;
+    };
+    for (const auto& [what, lead, whole] : std::vector<Case>{
+             {"a marker that stands alone", "\xFF\x01", true},
+             {"a stray 0xFF, which the library warns of", std::string("\xFF\x00\x00\x40", 4)},
+         }) {
+        folder.Write("picture.jpg", WithSidesHidden(jpeg, lead, kWidth, kHeight));
+        try {
+            EncodedImage image(assets, "picture.jpg");
+            EXPECT_EQ(image.DecodedBytes(), RgbaBytes(kWidth, kHeight)) << what;
+            EXPECT_EQ(image.Decode().pixels, plain) << what;
+            EXPECT_TRUE(whole) << what << " passed";
+        } catch (const std::runtime_error& error) {
+            EXPECT_FALSE(whole) << what << ": " << error.what();
+        }
+        // Not decoded, were it passed.
+        folder.Write("picture.jpg", WithSidesHidden(jpeg, lead, 16000, 16000));
+        EXPECT_THROW(EncodedImage(assets, "picture.jpg"), std::runtime_error) << what;
+    }
+}
+
+// Ink in four channels, as a JPEG library writes it: with Adobe's marker, inverted as Adobe's
+// programs save it, or without it and as it is. All channels at full resolution.
+std::string CmykJpeg(const std::vector<std::uint8_t>& rgba, J_COLOR_SPACE space, bool adobe) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = kWidth;
+    info.image_height = kHeight;
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_colorspace(&info, space);
+    info.write_Adobe_marker = adobe ? TRUE : FALSE;
+    jpeg_set_quality(&info, 100, TRUE);
+    for (int channel = 0; channel < 4; ++channel) {
+        info.comp_info[channel].h_samp_factor = 1;
+        info.comp_info[channel].v_samp_factor = 1;
+    }
+    jpeg_start_compress(&info, TRUE);
+    std::vector<std::uint8_t> row(std::size_t{kWidth} * 4);
+    while (info.next_scanline < info.image_height) {
+        const std::uint8_t* const from = &rgba[std::size_t{info.next_scanline} * row.size()];
+        for (std::size_t x = 0; x < kWidth; ++x) {
+            const std::uint8_t* const pixel = from + x * 4;
+            const int most = std::max({pixel[0], pixel[1], pixel[2], std::uint8_t{1}});
+            for (std::size_t channel = 0; channel < 4; ++channel) {
+                const int ink = channel == 3 ? 255 - most : 255 * (most - pixel[channel]) / most;
+                row[x * 4 + channel] = static_cast<std::uint8_t>(adobe ? 255 - ink : ink);
+            }
+        }
+        JSAMPROW rows = row.data();
+        jpeg_write_scanlines(&info, &rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    std::string bytes(reinterpret_cast<const char*>(out), size);
+    std::free(out);
+    jpeg_destroy_compress(&info);
+    return bytes;
+}
+
+TEST_F(Decoding, ShowsTheColoursOfAJpegOfInk) {
+    for (std::size_t at = 0; at < pixels.size(); at += 4) {
+        const std::size_t x = at / 4 % kWidth;
+        const std::size_t y = at / 4 / kWidth;
+        pixels[at] = static_cast<std::uint8_t>(x * 20);
+        pixels[at + 1] = static_cast<std::uint8_t>(200 - y * 15);
+        pixels[at + 2] = static_cast<std::uint8_t>(40 + (x + y) * 8);
+        pixels[at + 3] = 255;
+    }
+    struct Case {
+        const char* what;
+        J_COLOR_SPACE space;
+        bool adobe;
+    };
+    for (const auto& [what, space, adobe] :
+         {Case{"CMYK", JCS_CMYK, true}, Case{"YCCK", JCS_YCCK, true},
+          Case{"CMYK without Adobe's marker", JCS_CMYK, false}}) {
+        folder.Write("picture.jpg", CmykJpeg(pixels, space, adobe));
+        const DecodedImage decoded = EncodedImage(assets, "picture.jpg").Decode();
+        EXPECT_TRUE(decoded.opaque) << what;
+        ASSERT_EQ(decoded.pixels.size(), pixels.size()) << what;
+        int furthest = 0;
+        for (std::size_t at = 0; at < pixels.size(); ++at) {
+            furthest = std::max(furthest, std::abs(decoded.pixels[at] - pixels[at]));
+        }
+        EXPECT_LE(furthest, 4) << what;
+    }
+}
+
+// A file larger than any picture of the largest sides needs is refused before it is read.
+TEST_F(Decoding, RefusesUnreadAFileLargerThanAnyPicture) {
+    folder.Write("picture.png", Png(pixels, {}));
+    std::filesystem::resize_file(folder.path / "picture.png", std::uintmax_t{2} << 30U);
+    try {
+        EncodedImage(assets, "picture.png");
+        ADD_FAILURE() << "read";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(),
+                    testing::HasSubstr("picture.png: it is too large, 2147483648 bytes"));
     }
 }
 

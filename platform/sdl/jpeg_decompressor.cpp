@@ -1,0 +1,91 @@
+#include "platform/sdl/jpeg_decompressor.h"
+
+#include <algorithm>
+
+namespace lexipond {
+namespace {
+
+// Of two shares of 0 to 255, rounded.
+std::uint8_t Times(unsigned a, unsigned b) {
+    return static_cast<std::uint8_t>((a * b + 127) / 255);
+}
+
+}  // namespace
+
+// The library reports an error by calling Stop, which must not return: it jumps back into the
+// step that was under way. So the steps hold nothing that needs its destructor run.
+JpegDecompressor::JpegDecompressor(std::string_view file) : bytes(file) {
+    info.err = jpeg_std_error(&errors);
+    errors.error_exit = &Stop;
+    errors.emit_message = &Warn;
+    info.client_data = this;
+}
+
+JpegDecompressor::~JpegDecompressor() { jpeg_destroy_decompress(&info); }
+
+bool JpegDecompressor::ReadHeader() {
+    if (setjmp(errors.jump) != 0) {
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    jpeg_read_header(&info, TRUE);
+    return true;
+}
+
+bool JpegDecompressor::ReadPixels(std::uint8_t* rgba, std::size_t pitch) {
+    // The library turns YCCK into CMYK, but not CMYK into RGB.
+    const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
+    if (setjmp(errors.jump) != 0) {
+        return false;
+    }
+    jpeg_start_decompress(&info);
+    constexpr JDIMENSION kRowsAtOnce = 4;
+    std::array<JSAMPROW, kRowsAtOnce> rows{};
+    while (info.output_scanline < info.output_height) {
+        const JDIMENSION count = std::min(kRowsAtOnce, info.output_height - info.output_scanline);
+        for (JDIMENSION row = 0; row < count; ++row) {
+            rows.at(row) = rgba + (info.output_scanline + row) * pitch;
+        }
+        jpeg_read_scanlines(&info, rows.data(), count);
+    }
+    jpeg_finish_decompress(&info);
+    if (cmyk) {
+        for (JDIMENSION y = 0; y < info.output_height; ++y) {
+            ToRgb(rgba + y * pitch);
+        }
+    }
+    return true;
+}
+
+// Each channel's light is what its ink and the black let through. A file with Adobe's marker
+// holds its ink inverted, that is as light, as Adobe's programs save it and as the library writes
+// it; any other holds the ink itself.
+void JpegDecompressor::ToRgb(std::uint8_t* pixels) const {
+    const bool inverted = info.saw_Adobe_marker != FALSE;
+    const auto light = [&](unsigned stored) { return inverted ? stored : 255U - stored; };
+    for (std::uint8_t* pixel = pixels; pixel < pixels + std::size_t{4} * info.output_width;
+         pixel += 4) {
+        const unsigned black = light(pixel[3]);
+        for (int channel = 0; channel < 3; ++channel) {
+            pixel[channel] = Times(light(pixel[channel]), black);
+        }
+        pixel[3] = 255;
+    }
+}
+
+void JpegDecompressor::Stop(j_common_ptr common) {
+    auto& self = *static_cast<JpegDecompressor*>(common->client_data);
+    (*common->err->format_message)(common, self.why.data());
+    std::longjmp(self.errors.jump, 1);
+}
+
+void JpegDecompressor::Warn(j_common_ptr common, int level) {
+    // Below zero, a warning of damage; above, tracing.
+    if (level < 0) {
+        Stop(common);
+    }
+}
+
+}  // namespace lexipond

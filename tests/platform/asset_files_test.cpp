@@ -115,7 +115,7 @@ TEST(AssetFiles, OnlyAPlainFileIsAnAsset) {
         std::function<void(const std::filesystem::path&)> make;
         const char* why;
     };
-    for (const auto& [what, make, why] : std::vector<Case>{
+    for (const Case& placing : std::vector<Case>{
              {"a folder", [](const auto& place) { std::filesystem::create_directory(place); },
               "it is a folder"},
              {"a FIFO", [](const auto& place) { ASSERT_EQ(mkfifo(place.c_str(), 0600), 0); },
@@ -124,9 +124,11 @@ TEST(AssetFiles, OnlyAPlainFileIsAnAsset) {
               [](const auto& place) { std::filesystem::create_symlink("/dev/zero", place); },
               "it is not a plain file"},
          }) {
+        const char* const what = placing.what;
+        const std::string why = placing.why;
         const auto placed = [&](const std::string& file) {
             std::filesystem::remove_all(folder.path / file);
-            make(folder.path / file);
+            placing.make(folder.path / file);
             return LateWriter(folder.path / file);
         };
         {

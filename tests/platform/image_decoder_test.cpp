@@ -441,7 +441,7 @@ TEST_F(Decoding, RefusesUnreadAFileLargerThanAnyPicture) {
     folder.Write("picture.png", Png(pixels, {}));
     std::filesystem::resize_file(folder.path / "picture.png", std::uintmax_t{2} << 30U);
     try {
-        EncodedImage(assets, "picture.png");
+        const EncodedImage image(assets, "picture.png");
         ADD_FAILURE() << "read";
     } catch (const std::runtime_error& error) {
         EXPECT_THAT(error.what(),

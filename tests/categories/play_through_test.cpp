@@ -1,5 +1,13 @@
 #include <set>
+#include <span>
 
+#include "categories/animals.h"
+#include "categories/body_parts.h"
+#include "categories/colors.h"
+#include "categories/fruits.h"
+#include "categories/vegetables.h"
+#include "categories/vehicles.h"
+#include "play/levels/general_words.h"
 #include "tests/support/solutions.h"
 
 namespace lexipond {
@@ -83,6 +91,11 @@ TEST(Boxes, StandInOneCentredRowPerWordFromTheTopDown) {
     }
 }
 
+// The level counts come from the tables, as a level may be added to any of them.
+constexpr std::int32_t CountOf(std::span<const LevelEntry> levels) {
+    return static_cast<std::int32_t>(levels.size());
+}
+
 TEST(LevelCounter, IsSharedAndAdvancesOnEveryEntry) {
     struct Case {
         std::int32_t before;
@@ -91,12 +104,24 @@ TEST(LevelCounter, IsSharedAndAdvancesOnEveryEntry) {
         std::string tiles;
     };
     const std::vector<Case> cases{
-        {0, kWords, 1, "WOH"},         {3, kWords, 4, "ADD"},       {49, kWords, 50, "KISN"},
-        {50, kWords, 1, "WOH"},        {5, kAnimals, 6, "CRABITB"}, {7, kAnimals, 8, "DERSHPE"},
-        {8, kAnimals, 1, "DOGCW"},     {30, kAnimals, 1, "DOGCW"},  {8, kBodyParts, 9, "MOUTHB"},
-        {9, kBodyParts, 1, "HAIREYE"}, {2, kColors, 3, "ORANGEY"},  {3, kColors, 1, "REDGNE"},
-        {2, kFruits, 3, "OMREAGN"},    {3, kFruits, 1, "APEGRS"},   {2, kVegetables, 3, "TOPAMTO"},
-        {3, kVegetables, 1, "PEABN"},  {3, kVehicles, 4, "BUSHIP"}, {4, kVehicles, 1, "CRANEV"},
+        {0, kWords, 1, "WOH"},
+        {3, kWords, 4, "ADD"},
+        {49, kWords, 50, "KISN"},
+        {CountOf(kGeneralWordsLevels), kWords, 1, "WOH"},
+        {5, kAnimals, 6, "CRABITB"},
+        {7, kAnimals, 8, "DERSHPE"},
+        {CountOf(kAnimalLevels), kAnimals, 1, "DOGCW"},
+        {30, kAnimals, 1, "DOGCW"},
+        {8, kBodyParts, 9, "MOUTHB"},
+        {CountOf(kBodyPartLevels), kBodyParts, 1, "HAIREYE"},
+        {2, kColors, 3, "ORANGEY"},
+        {CountOf(kColorLevels), kColors, 1, "REDGNE"},
+        {2, kFruits, 3, "OMREAGN"},
+        {CountOf(kFruitLevels), kFruits, 1, "APEGRS"},
+        {2, kVegetables, 3, "TOPAMTO"},
+        {CountOf(kVegetableLevels), kVegetables, 1, "PEABN"},
+        {3, kVehicles, 4, "BUSHIP"},
+        {CountOf(kVehicleLevels), kVehicles, 1, "CRANEV"},
     };
     Game game;
     for (const auto& [before, category, after, tiles] : cases) {

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "platform/sdl/damage_rects.h"
+#include "platform/sdl/draw_states.h"
 
 namespace lexipond {
 namespace {
@@ -84,6 +85,8 @@ bool Renderer::Draw(const DrawList& frame, Vec2 pictureSize, std::optional<DrawL
         SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
         // It is copied pixel for pixel, which needs no filtering.
         SDL_SetTextureScaleMode(canvas.get(), SDL_ScaleModeNearest);
+        // Here, where the frame is drawn whole, and not in a frame that has less time to spare.
+        DrawEachStateOnce(*renderer, *canvas);
     }
     SDL_SetRenderTarget(renderer.get(), canvas.get());
     if (damage && !drawsWhole) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
+#include <tuple>
 #include <utility>
 
 namespace lexipond {
@@ -15,20 +17,20 @@ struct DecodePool::Job {
     std::string file;
     unsigned prefetch = 0;  // The frame in which it was asked for.
     Stage stage = Stage::kQueued;
-    bool wanted = true;     // Until forgotten.
-    bool urgent = false;    // The drawing thread waits for it, memory or not.
-    bool needed = false;    // By the frame being drawn.
-    std::size_t bytes = 0;  // Held in the budget from the start of its decode until handed over.
+    bool awaited = false;  // The drawing thread waits for it, memory or not.
+    // Its place among the pictures that the frame being drawn needs.
+    std::optional<std::size_t> drawnAt{};
+    MemoryBudget::Share memory{};  // From the start of its decode until it is handed over.
     std::unique_ptr<EncodedImage> encoded{};  // Read, and waiting for memory.
     std::stop_source forgotten{};  // Stops its decode, which is no longer worth finishing.
     DecodedImage image{};
     std::exception_ptr failure{};
 
-    bool Now() const { return urgent || needed; }
-    // Asked for, and not yet given memory.
-    bool InLine() const {
-        return stage == Stage::kQueued || stage == Stage::kReading ||
-               stage == Stage::kWaitsForMemory;
+    bool ForTheFrame() const { return awaited || drawnAt.has_value(); }
+    bool Forgotten() const { return forgotten.stop_requested(); }
+    // By a job that needs memory and is ranked before every prefetch older than `olderThan`.
+    bool MayBePushedOut(unsigned olderThan) const {
+        return memory && !ForTheFrame() && prefetch < olderThan;
     }
 };
 
@@ -43,7 +45,7 @@ DecodePool::DecodePool(const AssetFiles& assets, MemoryBudget& budget, unsigned 
 DecodePool::~DecodePool() {
     {
         const Lock lock = budget.Locked();
-        for (const std::shared_ptr<Job>& job : jobs) {
+        for (const JobPtr& job : jobs) {
             job->forgotten.request_stop();
         }
     }
@@ -60,11 +62,11 @@ void DecodePool::Request(const std::string& file) {
 
 void DecodePool::NextFrame(std::span<const std::string_view> needed) {
     const Lock lock = budget.Locked();
-    for (const std::shared_ptr<Job>& job : jobs) {
-        job->needed = false;
+    for (const JobPtr& job : jobs) {
+        job->drawnAt.reset();
     }
-    for (const std::string_view file : needed) {
-        Queue(lock, file)->needed = true;
+    for (std::size_t at = 0; at < needed.size(); ++at) {
+        Queue(lock, needed[at])->drawnAt = at;
     }
     ++frame;
     budget.WakeAll();
@@ -78,7 +80,7 @@ void DecodePool::FrameShown() {
 
 void DecodePool::Drop(std::string_view file) {
     const Lock lock = budget.Locked();
-    if (const std::shared_ptr<Job> job = Find(lock, file)) {
+    if (const JobPtr job = Find(lock, file)) {
         Forget(lock, *job);
         budget.WakeAll();
     }
@@ -86,7 +88,7 @@ void DecodePool::Drop(std::string_view file) {
 
 DecodePool::Decoded DecodePool::Take(std::string_view file, const Meanwhile& meanwhile) {
     Lock lock = budget.Locked();
-    const std::shared_ptr<Job> job = Find(lock, file);
+    const JobPtr job = Find(lock, file);
     if (job == nullptr || job->stage == Job::Stage::kQueued ||
         job->stage == Job::Stage::kWaitsForMemory) {
         std::unique_ptr<EncodedImage> encoded;
@@ -102,13 +104,12 @@ DecodePool::Decoded DecodePool::Take(std::string_view file, const Meanwhile& mea
         lock.lock();
         const std::size_t bytes = encoded->DecodedBytes();
         MakeRoom(lock, bytes, frame + 1);
-        budget.Hold(lock, bytes);
-        Decoded decoded{.memory = budget.ShareOf(lock, bytes), .prefetch = frame};
+        Decoded decoded{.memory = budget.Reserve(lock, bytes), .prefetch = frame};
         lock.unlock();
         decoded.image = encoded->Decode();
         return decoded;
     }
-    job->urgent = true;
+    job->awaited = true;
     budget.WakeAll();
     while (true) {
         const Job* other = nullptr;
@@ -136,41 +137,45 @@ DecodePool::Decoded DecodePool::Take(std::string_view file, const Meanwhile& mea
 
 std::optional<DecodePool::Shape> DecodePool::Ready(std::string_view file) const {
     const Lock lock = budget.Locked();
-    const std::shared_ptr<Job> job = ReadyJob(lock, file);
+    const JobPtr job = ReadyJob(lock, file);
     return job != nullptr ? std::optional(Shape{job->image.width, job->image.height})
                           : std::nullopt;
 }
 
 std::optional<DecodePool::Decoded> DecodePool::TakeReady(std::string_view file) {
     const Lock lock = budget.Locked();
-    const std::shared_ptr<Job> job = ReadyJob(lock, file);
+    const JobPtr job = ReadyJob(lock, file);
     return job != nullptr ? std::optional(HandOver(lock, *job)) : std::nullopt;
 }
 
+std::optional<DecodePool::Shortfall> DecodePool::TakeShortfall() {
+    const Lock lock = budget.Locked();
+    return std::exchange(shortfall, std::nullopt);
+}
+
+bool DecodePool::Idle() const {
+    const Lock lock = budget.Locked();
+    return std::ranges::none_of(jobs,
+                                [](const JobPtr& job) {
+                                    return job->stage == Job::Stage::kReading ||
+                                           job->stage == Job::Stage::kDecoding;
+                                }) &&
+           Next(lock) == nullptr;
+}
+
 // Decoded, and not failed.
-std::shared_ptr<DecodePool::Job> DecodePool::ReadyJob(const Lock& lock,
-                                                      std::string_view file) const {
-    std::shared_ptr<Job> job = Find(lock, file);
+DecodePool::JobPtr DecodePool::ReadyJob(const Lock& lock, std::string_view file) const {
+    JobPtr job = Find(lock, file);
     return job != nullptr && job->stage == Job::Stage::kDone && !job->failure ? job : nullptr;
 }
 
-std::optional<DecodePool::Wanted> DecodePool::TakeMemoryWanted() {
-    const Lock lock = budget.Locked();
-    if (wanted == told) {
-        return std::nullopt;
-    }
-    told = wanted;
-    return wanted;
-}
-
-std::shared_ptr<DecodePool::Job> DecodePool::Find(const Lock& /*lock*/,
-                                                  std::string_view file) const {
+DecodePool::JobPtr DecodePool::Find(const Lock& /*lock*/, std::string_view file) const {
     const auto found = std::ranges::find(jobs, file, &Job::file);
     return found != jobs.end() ? *found : nullptr;
 }
 
-std::shared_ptr<DecodePool::Job> DecodePool::Queue(const Lock& lock, std::string_view file) {
-    if (std::shared_ptr<Job> job = Find(lock, file)) {
+DecodePool::JobPtr DecodePool::Queue(const Lock& lock, std::string_view file) {
+    if (JobPtr job = Find(lock, file)) {
         return job;
     }
     return jobs.emplace_back(
@@ -179,126 +184,96 @@ std::shared_ptr<DecodePool::Job> DecodePool::Queue(const Lock& lock, std::string
 
 // The pixels and their memory leave the pool, and the job is forgotten.
 DecodePool::Decoded DecodePool::HandOver(const Lock& lock, Job& job) {
-    Decoded decoded{.image = std::move(job.image),
-                    .memory = budget.ShareOf(lock, std::exchange(job.bytes, 0)),
-                    .prefetch = job.prefetch};
+    Decoded decoded{
+        .image = std::move(job.image), .memory = std::move(job.memory), .prefetch = job.prefetch};
     Forget(lock, job);
     return decoded;
 }
 
 const DecodePool::Job* DecodePool::NeededAndReady(const Lock& /*lock*/) const {
-    const auto ready = std::ranges::find_if(jobs, [](const std::shared_ptr<Job>& job) {
-        return job->needed && job->stage == Job::Stage::kDone && !job->failure;
+    const auto ready = std::ranges::find_if(jobs, [](const JobPtr& job) {
+        return job->drawnAt && job->stage == Job::Stage::kDone && !job->failure;
     });
     return ready != jobs.end() ? ready->get() : nullptr;
 }
 
 void DecodePool::Work(const std::stop_token& stop) {
     Lock lock = budget.Locked();
-    while (true) {
-        std::shared_ptr<Job> job;
-        if (!budget.Wait(lock, stop, [&] { return (job = NextJob(lock)) != nullptr; }) ||
-            stop.stop_requested()) {
-            break;
-        }
+    JobPtr job;
+    // The wait only picks: what the job needs is done once it returns.
+    while (budget.Wait(lock, stop, [&] { return (job = Next(lock)) != nullptr; }) &&
+           !stop.stop_requested()) {
         if (job->stage == Job::Stage::kQueued) {
             Read(lock, *job);
         } else {
             Decode(lock, *job);
         }
     }
+    job.reset();
     lock.unlock();
     // SDL keeps a thread's last error for it, and lets it go by itself only for its own threads.
     SDL_TLSCleanup();
 }
 
-// A job that waits for memory and now has it, or else one to read. What the frame being drawn
-// needs comes first, and then the newest prefetch.
-std::shared_ptr<DecodePool::Job> DecodePool::NextJob(const Lock& lock) {
-    std::vector<std::shared_ptr<Job>> waiting;
-    std::ranges::copy_if(jobs, std::back_inserter(waiting), [](const std::shared_ptr<Job>& job) {
-        return job->stage == Job::Stage::kWaitsForMemory;
+// The one order in which jobs are read and given memory.
+std::vector<DecodePool::JobPtr> DecodePool::InTurn(const Lock& /*lock*/) const {
+    std::vector<JobPtr> ranked = jobs;
+    std::ranges::stable_sort(ranked, {}, [](const JobPtr& job) {
+        return std::tuple(!job->awaited,
+                          job->drawnAt.value_or(std::numeric_limits<std::size_t>::max()),
+                          std::numeric_limits<unsigned>::max() - job->prefetch);
     });
-    std::ranges::stable_sort(waiting, [](const auto& one, const auto& other) {
-        return std::pair(one->Now(), one->prefetch) > std::pair(other->Now(), other->prefetch);
-    });
-    std::optional<Wanted> nowWanted;
-    std::shared_ptr<Job> next;
-    for (const std::shared_ptr<Job>& job : waiting) {
-        if (TakeMemory(lock, *job, nowWanted)) {
-            next = job;
-            break;
-        }
-    }
-    // Asked once for each new want, or a still screen would be woken again and again.
-    if (std::exchange(wanted, nowWanted) != nowWanted && nowWanted && wake) {
-        wake();
-    }
-    if (!wanted) {
-        told.reset();
-    }
-    return next != nullptr ? next : NextToRead(lock);
+    return ranked;
 }
 
-// What the frame being drawn needs, and then the first prefetch whose frame is shown. A prefetch
-// whose picture waits for memory reads no more of its files meanwhile.
-std::shared_ptr<DecodePool::Job> DecodePool::NextToRead(const Lock& /*lock*/) const {
-    const auto waits = [this](unsigned prefetch) {
-        return std::ranges::any_of(jobs, [&](const std::shared_ptr<Job>& job) {
-            return job->stage == Job::Stage::kWaitsForMemory && job->prefetch == prefetch;
-        });
-    };
-    std::shared_ptr<Job> next;
-    for (const std::shared_ptr<Job>& job : jobs) {
-        const bool due = job->needed || (job->prefetch < shown && !waits(job->prefetch));
-        if (job->stage == Job::Stage::kQueued && due &&
-            (next == nullptr || (job->needed && !next->needed))) {
-            next = job;
+// The first job in turn that a worker can move on: one to read whose frame is shown, or one read
+// whose memory it can have. A job still being read, or waiting for memory that it cannot have,
+// holds up all that come after it.
+DecodePool::JobPtr DecodePool::Next(const Lock& lock) const {
+    for (const JobPtr& job : InTurn(lock)) {
+        switch (job->stage) {
+            case Job::Stage::kQueued:
+                if (job->ForTheFrame() || job->prefetch < shown) {
+                    return job;
+                }
+                break;
+            case Job::Stage::kReading:
+                return nullptr;
+            case Job::Stage::kWaitsForMemory:
+                return CanHaveMemory(lock, *job) ? job : nullptr;
+            case Job::Stage::kDecoding:
+            case Job::Stage::kDone:
+                break;
         }
     }
-    return next;
+    return nullptr;
 }
 
-// Takes the job's bytes from the budget, if they fit once older prefetches make way; otherwise
-// says what it wants given back.
-bool DecodePool::TakeMemory(const Lock& lock, Job& job, std::optional<Wanted>& want) {
-    if (!job.Now() && !IsFirstInLine(lock, job)) {
-        return false;
-    }
-    const unsigned olderThan = job.Now() ? frame + 1 : job.prefetch;
-    const std::size_t bytes = job.encoded->DecodedBytes();
-    MakeRoom(lock, bytes, olderThan);
-    if (const std::size_t shortfall = budget.Shortfall(lock, bytes); shortfall > 0 && !job.urgent) {
-        if (!want) {
-            want = Wanted{shortfall, olderThan};
-        }
-        return false;
-    }
-    budget.Hold(lock, job.bytes = bytes);
-    return true;
+bool DecodePool::CanHaveMemory(const Lock& lock, const Job& job) const {
+    return job.awaited || MissingMemory(lock, job) == 0;
 }
 
-// The pictures of one prefetch take memory in the order in which they were asked for, so that a
-// small one does not fill the memory that a larger one before it waits for.
-bool DecodePool::IsFirstInLine(const Lock& /*lock*/, const Job& job) const {
-    for (const std::shared_ptr<Job>& other : jobs) {
-        if (other.get() == &job) {
-            return true;
-        }
-        if (other->prefetch == job.prefetch && other->InLine() && !other->Now()) {
-            return false;
-        }
+// What the job's memory lacks, once the prefetches that it may push out have gone.
+std::size_t DecodePool::MissingMemory(const Lock& lock, const Job& job) const {
+    std::size_t room = 0;
+    for (const JobPtr& other : jobs) {
+        room += other->MayBePushedOut(OlderThan(job)) ? other->memory.Bytes() : 0;
     }
-    return true;
+    return budget.Shortfall(lock, job.encoded->DecodedBytes(), room);
+}
+
+// The prefetches whose memory the job may push out: what the frame needs pushes out every one
+// that it does not draw, and a prefetch pushes out the older ones.
+unsigned DecodePool::OlderThan(const Job& job) const {
+    return job.ForTheFrame() ? frame + 1 : job.prefetch;
 }
 
 // Until `bytes` fit, lets go of prefetches older than `olderThan` that hold memory: those decoded
 // first, and then those being decoded.
 void DecodePool::MakeRoom(const Lock& lock, std::size_t bytes, unsigned olderThan) {
     const auto older = [&](Job::Stage stage) {
-        return std::ranges::find_if(jobs, [&](const std::shared_ptr<Job>& job) {
-            return job->stage == stage && job->bytes > 0 && !job->Now() &&
-                   job->prefetch < olderThan;
+        return std::ranges::find_if(jobs, [&](const JobPtr& job) {
+            return job->stage == stage && job->MayBePushedOut(olderThan);
         });
     };
     while (!budget.Fits(lock, bytes)) {
@@ -313,14 +288,14 @@ void DecodePool::MakeRoom(const Lock& lock, std::size_t bytes, unsigned olderTha
     }
 }
 
-// A worker that decodes it stops within a row, and its memory is given back at once.
+// A worker that decodes it stops as soon as its decoder looks, and its memory is given back at
+// once.
 void DecodePool::Forget(const Lock& lock, Job& job) {
-    budget.GiveBack(lock, std::exchange(job.bytes, 0));
+    job.memory.GiveBack(lock);
     job.image = {};
     job.encoded.reset();
-    job.wanted = false;
     job.forgotten.request_stop();
-    std::erase_if(jobs, [&](const std::shared_ptr<Job>& queued) { return queued.get() == &job; });
+    std::erase_if(jobs, [&](const JobPtr& queued) { return queued.get() == &job; });
 }
 
 void DecodePool::Read(Lock& lock, Job& job) {
@@ -338,9 +313,17 @@ void DecodePool::Read(Lock& lock, Job& job) {
     job.encoded = std::move(encoded);
     job.stage = failure ? Job::Stage::kDone : Job::Stage::kWaitsForMemory;
     budget.WakeAll();
+    // A still screen sleeps until it is woken, and may hold what the prefetch waits for.
+    if (!failure && !job.Forgotten() && !job.ForTheFrame() && !CanHaveMemory(lock, job)) {
+        shortfall = Shortfall{MissingMemory(lock, job), job.prefetch};
+        Wake(lock);
+    }
 }
 
 void DecodePool::Decode(Lock& lock, Job& job) {
+    const std::size_t bytes = job.encoded->DecodedBytes();
+    MakeRoom(lock, bytes, OlderThan(job));
+    job.memory = budget.Reserve(lock, bytes);
     job.stage = Job::Stage::kDecoding;
     const std::unique_ptr<EncodedImage> encoded = std::move(job.encoded);
     const std::stop_token forgotten = job.forgotten.get_token();
@@ -354,15 +337,24 @@ void DecodePool::Decode(Lock& lock, Job& job) {
     }
     lock.lock();
     job.stage = Job::Stage::kDone;
-    if (!job.wanted || failure) {
-        budget.GiveBack(lock, std::exchange(job.bytes, 0));
-        job.failure = failure;
+    if (job.Forgotten()) {
+        return;
+    }
+    job.failure = failure;
+    if (failure) {
+        job.memory.GiveBack(lock);
     } else {
         job.image = std::move(image);
     }
     budget.WakeAll();
     // What the frame being drawn needs, it takes.
-    if (wake && job.wanted && !job.Now() && !job.failure) {
+    if (!job.ForTheFrame() && !failure) {
+        Wake(lock);
+    }
+}
+
+void DecodePool::Wake(Lock& lock) const {
+    if (wake) {
         lock.unlock();
         wake();
         lock.lock();

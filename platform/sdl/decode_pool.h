@@ -22,15 +22,20 @@ namespace lexipond {
 // A prefetch begins once the frame that asked for it is on the screen, when the pictures that it
 // no longer shows are let go and its drawing no longer needs the cores.
 //
-// Every decode first takes its pixels' bytes from the memory budget. Of two prefetches, the newer
-// is the likelier to be drawn: it pushes out what an older one holds, even a picture still being
-// decoded, which then stops, and asks the drawing thread for the textures that it uploaded ahead.
-// What the frame being drawn needs pushes out any prefetch that it does not draw. The pictures of
-// one prefetch take memory in the order in which they were asked for. A picture that waits for
-// memory has been read, and holds no worker.
+// Jobs are read and given memory in one order: what the drawing thread waits for, then the
+// pictures of the frame being drawn in the order in which it draws them, then the newest prefetch,
+// and within each the order in which they were asked for. A worker takes the first job in that
+// order that it can move on, and none after a job that is still being read or that waits for
+// memory that it cannot have. A picture that waits for memory has been read, and holds no worker.
+//
+// Each decode first reserves its pixels' bytes in the memory budget, and the job holds that share
+// until it hands the pixels over. Of two prefetches, the newer is the likelier to be drawn: it
+// pushes out what an older one holds, even a picture still being decoded. What the frame being
+// drawn needs pushes out any prefetch that it does not draw, and is given its memory whether it
+// fits or not once the frame waits for it.
 //
 // All of its functions are for the drawing thread. Destroying it stops the workers; a decode in
-// flight stops within a row, into memory that is still its own.
+// flight stops as soon as its decoder looks, into memory that is still its own.
 class DecodePool {
 public:
     // Decoded pixels and their share of the memory budget, which they keep until it is destroyed.
@@ -40,9 +45,11 @@ public:
         unsigned prefetch = 0;  // The frame that asked for it.
     };
 
-    // `wake` is called on a worker, once a prefetched picture is decoded and once a prefetch waits
-    // for memory that only textures uploaded ahead hold: the drawing thread has something to do.
-    // It may be called under the pool's lock, and must not call the pool.
+    // `wake` is called on a worker, never under the pool's lock, when the drawing thread may have
+    // something to do: once a prefetched picture is decoded, to upload it, and once a prefetched
+    // picture is read and finds that the memory it needs is held where the pool cannot push it out,
+    // to look whether textures uploaded ahead for older prefetches hold it. It must not call the
+    // pool.
     DecodePool(const AssetFiles& assets, MemoryBudget& budget, unsigned workerCount,
                std::function<void()> wake = {});
     DecodePool(const DecodePool&) = delete;
@@ -81,26 +88,33 @@ public:
     // A prefetched picture that is decoded, to be uploaded ahead of the frame that shows it.
     std::optional<Decoded> TakeReady(std::string_view file);
 
-    // The memory that a prefetch waits for and that only textures uploaded ahead for an older
-    // prefetch can give back: the drawing thread lets go of them. Each want is told once.
-    struct Wanted {
+    // The memory that a prefetched picture, once read, found held where the pool cannot push it
+    // out: the bytes to give back, which textures uploaded ahead for prefetches older than
+    // `olderThan` may hold, or may not. Each is told once.
+    struct Shortfall {
         std::size_t bytes = 0;
-        unsigned olderThan = 0;  // Prefetches asked for before this frame.
-        bool operator==(const Wanted&) const = default;
+        unsigned olderThan = 0;
+        bool operator==(const Shortfall&) const = default;
     };
-    std::optional<Wanted> TakeMemoryWanted();
+    std::optional<Shortfall> TakeShortfall();
+
+    // Whether the workers have nothing to do until something changes: none reads or decodes, and
+    // none can begin. Tests wait for it, rather than for a length of time.
+    bool Idle() const;
 
 private:
     struct Job;
     using Lock = MemoryBudget::Lock;
+    using JobPtr = std::shared_ptr<Job>;
 
-    std::shared_ptr<Job> Find(const Lock& lock, std::string_view file) const;
-    std::shared_ptr<Job> ReadyJob(const Lock& lock, std::string_view file) const;
-    std::shared_ptr<Job> Queue(const Lock& lock, std::string_view file);
-    std::shared_ptr<Job> NextJob(const Lock& lock);
-    std::shared_ptr<Job> NextToRead(const Lock& lock) const;
-    bool TakeMemory(const Lock& lock, Job& job, std::optional<Wanted>& wanted);
-    bool IsFirstInLine(const Lock& lock, const Job& job) const;
+    JobPtr Find(const Lock& lock, std::string_view file) const;
+    JobPtr ReadyJob(const Lock& lock, std::string_view file) const;
+    JobPtr Queue(const Lock& lock, std::string_view file);
+    std::vector<JobPtr> InTurn(const Lock& lock) const;
+    JobPtr Next(const Lock& lock) const;
+    bool CanHaveMemory(const Lock& lock, const Job& job) const;
+    std::size_t MissingMemory(const Lock& lock, const Job& job) const;
+    unsigned OlderThan(const Job& job) const;
     void MakeRoom(const Lock& lock, std::size_t bytes, unsigned olderThan);
     void Forget(const Lock& lock, Job& job);
     Decoded HandOver(const Lock& lock, Job& job);
@@ -108,15 +122,15 @@ private:
     void Work(const std::stop_token& stop);
     void Read(Lock& lock, Job& job);
     void Decode(Lock& lock, Job& job);
+    void Wake(Lock& lock) const;
 
     const AssetFiles& assets;
     MemoryBudget& budget;
     const std::function<void()> wake;
 
     // The rest is guarded by the budget's lock.
-    std::vector<std::shared_ptr<Job>> jobs;  // In the order in which they were asked for.
-    std::optional<Wanted> wanted;
-    std::optional<Wanted> told;  // To the drawing thread.
+    std::vector<JobPtr> jobs;            // In the order in which they were asked for.
+    std::optional<Shortfall> shortfall;  // Not yet told to the drawing thread.
     unsigned frame = 0;
     unsigned shown = 0;  // Prefetches asked for in earlier frames than this may be decoded.
 

@@ -20,25 +20,25 @@ constexpr unsigned kWorkers = 2;
 
 bool IsLarge(int width, int height) { return width * height > kLargeImagePixels; }
 
-}  // namespace
+bool IsLarge(const ImageTexture& texture) { return IsLarge(texture.width, texture.height); }
 
-bool ImageCache::Image::IsLarge() const { return lexipond::IsLarge(width, height); }
+}  // namespace
 
 ImageCache::ImageCache(SDL_Renderer& renderer, const AssetFiles& assets, std::function<void()> wake)
     : renderer(renderer), pool(assets, memory, kWorkers, std::move(wake)) {}
 
-const ImageCache::Image& ImageCache::Get(const TextureRef& texture) {
+const ImageTexture& ImageCache::Get(const TextureRef& texture) {
     auto found = images.find(texture->file);
     if (found == images.end()) {
         // What else this frame needs is uploaded while it waits.
         const DecodePool::Decoded decoded = pool.Take(
             texture->file, [this](const std::string& file, const DecodePool::Decoded& pixels) {
-                Hold(file, pixels.image);
+                UploadShown(file, pixels.image);
             });
-        found = Hold(texture->file, decoded.image);
+        found = UploadShown(texture->file, decoded.image);
     }
     found->second.user = texture;
-    return found->second.image;
+    return found->second.texture;
 }
 
 void ImageCache::Expect(const TextureRef& texture) {
@@ -63,15 +63,14 @@ void ImageCache::TrimFor(const DrawList& frame) {
             }
         }
     }
-    GiveBackWanted();
-    std::vector<TexturePool::Texture> unused;
+    GiveBackShortfall();
+    std::vector<ImageTexture> unused;
     for (auto next = images.begin(); next != images.end();) {
         auto& [file, entry] = *next;
-        if (entry.image.IsLarge() && !entry.ahead && !shown.contains(file)) {
-            unused.push_back(
-                {std::move(entry.image.pixels), entry.image.width, entry.image.height});
+        if (IsLarge(entry.texture) && !entry.ahead && !shown.contains(file)) {
+            unused.push_back(std::move(entry.texture));
         }
-        next = entry.image.pixels && !entry.user.expired() ? std::next(next) : images.erase(next);
+        next = entry.texture.pixels && !entry.user.expired() ? std::next(next) : images.erase(next);
     }
     textures.Refill(std::move(unused));
     std::erase_if(expected, [this](const auto& entry) {
@@ -83,23 +82,23 @@ void ImageCache::TrimFor(const DrawList& frame) {
     });
 }
 
-// A newer prefetch waits for memory that textures uploaded ahead for older ones hold: they go,
-// the oldest first, until it has what it wants.
-void ImageCache::GiveBackWanted() {
-    const std::optional<DecodePool::Wanted> wanted = pool.TakeMemoryWanted();
-    if (!wanted) {
+// A prefetch waits for memory that the decoding pool cannot push out. Textures uploaded ahead for
+// older prefetches, if they hold it, go, the oldest first, until it has what it lacks.
+void ImageCache::GiveBackShortfall() {
+    const std::optional<DecodePool::Shortfall> shortfall = pool.TakeShortfall();
+    if (!shortfall) {
         return;
     }
     std::vector<Entries::iterator> older;
     for (auto entry = images.begin(); entry != images.end(); ++entry) {
-        if (entry->second.ahead && entry->second.prefetch < wanted->olderThan) {
+        if (entry->second.ahead && entry->second.prefetch < shortfall->olderThan) {
             older.push_back(entry);
         }
     }
     std::ranges::sort(older, {}, [](const auto& entry) { return entry->second.prefetch; });
     std::size_t given = 0;
     for (const auto& entry : older) {
-        if (given >= wanted->bytes) {
+        if (given >= shortfall->bytes) {
             break;
         }
         given += entry->second.ahead.Bytes();
@@ -117,19 +116,19 @@ void ImageCache::StartFrame(const DrawList& frame,
             needed.emplace_back(image->texture->file);
         }
     }
-    memory.SetLimit(MemoryBudget::LimitBeside(BytesOnShow()));
+    SetMemoryLimit();
     pool.NextFrame(needed);
 }
 
 // Pixels that the frame being drawn shows, uploaded.
-ImageCache::Entries::iterator ImageCache::Hold(const std::string& file,
-                                               const DecodedImage& pixels) {
+ImageCache::Entries::iterator ImageCache::UploadShown(const std::string& file,
+                                                      const DecodedImage& pixels) {
     expected.erase(file);
     return images.try_emplace(file, Entry{Upload(pixels, file)}).first;
 }
 
 void ImageCache::SkipFrame() {
-    memory.SetLimit(MemoryBudget::LimitBeside(BytesOnShow()));
+    SetMemoryLimit();
     pool.NextFrame();
     pool.FrameShown();
 }
@@ -137,19 +136,21 @@ void ImageCache::SkipFrame() {
 std::size_t ImageCache::BytesOnShow() const {
     std::size_t shown = textures.Bytes();
     for (const auto& [file, entry] : images) {
-        shown += entry.ahead ? 0 : entry.image.Bytes();
+        shown += entry.ahead ? 0 : entry.texture.Bytes();
     }
     return shown;
 }
 
-void ImageCache::MakeAhead(std::chrono::steady_clock::time_point deadline) {
+void ImageCache::SetMemoryLimit() { memory.SetLimit(MemoryBudget::LimitBeside(BytesOnShow())); }
+
+void ImageCache::UploadAhead(std::chrono::steady_clock::time_point deadline) {
     // A large picture the shape of one on show mostly takes its place, as the next help page or
     // theme does, and is uploaded into that one's texture then: that costs less than a new texture,
     // and holds no second one beside it.
     std::set<std::pair<int, int>> shapesOnShow;
     for (const auto& [file, entry] : images) {
-        if (entry.image.IsLarge() && !entry.ahead) {
-            shapesOnShow.emplace(entry.image.width, entry.image.height);
+        if (IsLarge(entry.texture) && !entry.ahead) {
+            shapesOnShow.emplace(entry.texture.width, entry.texture.height);
         }
     }
     const auto worthMaking = [&](const DecodePool::Shape& shape) {
@@ -157,6 +158,7 @@ void ImageCache::MakeAhead(std::chrono::steady_clock::time_point deadline) {
                  shapesOnShow.contains({shape.width, shape.height})) &&
                uploads.Fits(RgbaBytes(shape.width, shape.height), deadline);
     };
+    const std::size_t pooled = textures.Bytes();
     for (auto next = expected.begin(); next != expected.end();) {
         const auto [file, user] = *next;
         const std::optional<DecodePool::Shape> ready = pool.Ready(file);
@@ -167,15 +169,20 @@ void ImageCache::MakeAhead(std::chrono::steady_clock::time_point deadline) {
             ++next;
             continue;
         }
-        images.insert_or_assign(file, Entry{.image = Upload(decoded->image, file),
+        images.insert_or_assign(file, Entry{.texture = Upload(decoded->image, file),
                                             .user = user,
                                             .ahead = std::move(decoded->memory),
                                             .prefetch = decoded->prefetch});
         next = expected.erase(next);
     }
+    // A pooled texture that was uploaded into is counted by its share alone from now on, and no
+    // longer among those on show.
+    if (textures.Bytes() != pooled) {
+        SetMemoryLimit();
+    }
 }
 
-ImageCache::Image ImageCache::Upload(const DecodedImage& decoded, std::string_view file) {
+ImageTexture ImageCache::Upload(const DecodedImage& decoded, std::string_view file) {
     const std::string failure = "cannot load " + std::string(file);
     const auto start = std::chrono::steady_clock::now();
     SdlPtr<SDL_Texture> pixels = textures.Take(decoded.width, decoded.height);

@@ -27,27 +27,17 @@ namespace lexipond {
 // nothing. Only the drawing thread calls it.
 class ImageCache {
 public:
-    struct Image {
-        SdlPtr<SDL_Texture> pixels;
-        int width = 0;
-        int height = 0;
-        bool opaque = false;
-
-        std::size_t Bytes() const { return RgbaBytes(width, height); }
-        bool IsLarge() const;
-    };
-
-    // `wake` is called on a worker, when the drawing thread has work: a prefetched picture to
+    // `wake` is called on a worker, when the drawing thread may have work: a prefetched picture to
     // upload, or textures uploaded ahead to let go of for a newer prefetch.
     ImageCache(SDL_Renderer& renderer, const AssetFiles& assets, std::function<void()> wake = {});
 
-    const Image& Get(const TextureRef& texture);
+    const ImageTexture& Get(const TextureRef& texture);
 
     // A hint, which may be taken or left: the picture is prefetched, if the budget allows.
     void Expect(const TextureRef& texture);
 
     // Whether the file's picture is uploaded, to be shown or ahead of need.
-    bool Holds(std::string_view file) const { return images.contains(file); }
+    bool IsUploaded(std::string_view file) const { return images.contains(file); }
 
     // Lets go of the pictures of dead textures, and of large ones that this frame does not show:
     // six backgrounds and eight help pages would otherwise outweigh the rest of the game.
@@ -65,23 +55,25 @@ public:
 
     // Uploads what is prefetched, while there is time before `deadline`, so that the frame that
     // first shows it only draws it.
-    void MakeAhead(std::chrono::steady_clock::time_point deadline);
+    void UploadAhead(std::chrono::steady_clock::time_point deadline);
 
 private:
     struct Entry {
-        Image image;
-        std::weak_ptr<const Texture> user{};  // The latest texture to show it.
+        ImageTexture texture;
+        std::weak_ptr<const Texture> user{};  // The latest engine texture to show it.
         // Uploaded ahead and not yet shown: its memory is the budget's until a frame shows it.
         MemoryBudget::Share ahead{};
         unsigned prefetch = 0;  // The frame that asked for it.
     };
 
     using Entries = std::map<std::string, Entry, std::less<>>;
-    Entries::iterator Hold(const std::string& file, const DecodedImage& pixels);
-    void GiveBackWanted();
-    // The textures on show and in the pool.
+    Entries::iterator UploadShown(const std::string& file, const DecodedImage& pixels);
+    void GiveBackShortfall();
+    // The textures on show and in the pool, which leave the rest of the memory budget to the
+    // others.
     std::size_t BytesOnShow() const;
-    Image Upload(const DecodedImage& decoded, std::string_view file);
+    void SetMemoryLimit();
+    ImageTexture Upload(const DecodedImage& decoded, std::string_view file);
 
     SDL_Renderer& renderer;
     // Before those who hold shares of it.

@@ -5,22 +5,30 @@
 namespace lexipond {
 namespace {
 
+// The pictures on show and those beside them.
 constexpr std::size_t kPictureBytes = std::size_t{20} << 20U;
 
-// One full-screen picture or help page.
-constexpr std::size_t kLeastAhead = std::size_t{8} << 20U;
+// One full-screen picture or help page: a prefetch may always hold that much.
+constexpr std::size_t kPrefetchFloor = std::size_t{8} << 20U;
 
 }  // namespace
 
 MemoryBudget::Share::~Share() {
     if (budget != nullptr) {
         const Lock lock = budget->Locked();
-        budget->GiveBack(lock, bytes);
+        GiveBack(lock);
+    }
+}
+
+void MemoryBudget::Share::GiveBack(const Lock& /*lock*/) {
+    if (budget != nullptr) {
+        budget->held -= std::exchange(bytes, 0);
+        std::exchange(budget, nullptr)->changed.notify_all();
     }
 }
 
 std::size_t MemoryBudget::LimitBeside(std::size_t onShow) {
-    return std::max(kLeastAhead, kPictureBytes - std::min(onShow, kPictureBytes));
+    return std::max(kPrefetchFloor, kPictureBytes - std::min(onShow, kPictureBytes));
 }
 
 void MemoryBudget::SetLimit(std::size_t bytes) {
@@ -34,15 +42,15 @@ std::size_t MemoryBudget::Held() const {
     return held;
 }
 
-std::size_t MemoryBudget::Shortfall(const Lock& /*lock*/, std::size_t bytes) const {
-    return held == 0 || held + bytes <= limit ? 0 : held + bytes - limit;
+std::size_t MemoryBudget::Shortfall(const Lock& /*lock*/, std::size_t bytes,
+                                    std::size_t givenBack) const {
+    const std::size_t left = held - givenBack;
+    return left == 0 || left + bytes <= limit ? 0 : left + bytes - limit;
 }
 
-void MemoryBudget::Hold(const Lock& /*lock*/, std::size_t bytes) { held += bytes; }
-
-void MemoryBudget::GiveBack(const Lock& /*lock*/, std::size_t bytes) {
-    held -= bytes;
-    changed.notify_all();
+MemoryBudget::Share MemoryBudget::Reserve(const Lock& /*lock*/, std::size_t bytes) {
+    held += bytes;
+    return {*this, bytes};
 }
 
 }  // namespace lexipond

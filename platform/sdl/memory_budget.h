@@ -10,18 +10,20 @@ namespace lexipond {
 
 // The memory that pictures may hold beside the textures on show: the pixels that the workers
 // prefetch, those that a frame decodes for itself until they are uploaded, and the textures
-// uploaded ahead until a frame shows them. The pictures on show and these are held to 20 MB
-// together, but a prefetch always has the memory budget of one full-screen picture, however much
-// is on show, so a screen that shows little may decode most of the next one.
+// uploaded ahead until a frame shows it. Its limit leaves 20 MB to the pictures on show and these
+// together, but never less than one full-screen picture, however much is on show. The limit bounds
+// what is reserved only where the caller asks whether it fits: the decoding pool asks it for a
+// prefetch, but not for a frame's own pictures. An empty budget takes any one picture.
 //
 // Its lock guards the decoding pool too, whose workers wait here for memory and for work alike.
 class MemoryBudget {
 public:
     using Lock = std::unique_lock<std::mutex>;
 
-    // Bytes of the budget that one picture holds from its decoding until its texture is shown or
-    // let go. Destroying it gives them back and wakes the workers, on whichever thread, but never
-    // under the lock.
+    // Bytes of the budget that one picture holds from the moment that they are reserved until its
+    // texture is shown or let go. Destroying it gives them back and wakes the workers, on whichever
+    // thread, and takes the lock to do so: a share that is not empty is never destroyed, nor
+    // assigned to, under the lock.
     class Share {
     public:
         Share() = default;
@@ -37,6 +39,9 @@ public:
 
         std::size_t Bytes() const { return bytes; }
         explicit operator bool() const { return budget != nullptr; }
+
+        // Gives the bytes back now, under the lock that the caller holds.
+        void GiveBack(const Lock& lock);
 
     private:
         friend MemoryBudget;
@@ -61,14 +66,12 @@ public:
 
     // The rest are called under the lock.
 
-    // How many bytes must be given back before `bytes` more fit. An empty budget takes any one
-    // picture, however large.
-    std::size_t Shortfall(const Lock& lock, std::size_t bytes) const;
+    // How many bytes must be given back before `bytes` more fit, once `givenBack` of those held
+    // have gone.
+    std::size_t Shortfall(const Lock& lock, std::size_t bytes, std::size_t givenBack = 0) const;
     bool Fits(const Lock& lock, std::size_t bytes) const { return Shortfall(lock, bytes) == 0; }
-    void Hold(const Lock& lock, std::size_t bytes);
-    void GiveBack(const Lock& lock, std::size_t bytes);
-    // Bytes already held, from now on owned by the share.
-    Share ShareOf(const Lock& /*lock*/, std::size_t bytes) { return {*this, bytes}; }
+    // Fitting or not: the caller has asked.
+    Share Reserve(const Lock& lock, std::size_t bytes);
 
     // Until `ready`, or the stop is asked for. Anything given back or changed wakes it.
     template <class Ready>

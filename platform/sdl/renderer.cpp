@@ -65,7 +65,7 @@ bool Renderer::Draw(const DrawList& frame, Vec2 pictureSize, std::optional<DrawL
     Layout(pictureSize);
     // Only a back buffer that holds the last frame may be repainted in part.
     std::optional<std::vector<SDL_Rect>> damage;
-    if (std::exchange(holdsLast, false) && CanvasFits() && last) {
+    if (std::exchange(holdsLast, false) && BackBufferFits() && last) {
         damage = DamageInPixels(*last, frame, toPixels, viewport);
     }
     // Before anything is let go, or decoded: only the new frame keeps its images.
@@ -77,18 +77,19 @@ bool Renderer::Draw(const DrawList& frame, Vec2 pictureSize, std::optional<DrawL
         holdsLast = true;
         return false;
     }
-    if (!CanvasFits()) {
-        canvas.reset();
-        canvas = Own(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_TARGET, OutputSize().x, OutputSize().y),
-                     "cannot draw in the window");
-        SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
+    if (!BackBufferFits()) {
+        backBuffer.reset();
+        backBuffer =
+            Own(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                  SDL_TEXTUREACCESS_TARGET, OutputSize().x, OutputSize().y),
+                "cannot draw in the window");
+        SDL_SetTextureBlendMode(backBuffer.get(), SDL_BLENDMODE_NONE);
         // It is copied pixel for pixel, which needs no filtering.
-        SDL_SetTextureScaleMode(canvas.get(), SDL_ScaleModeNearest);
+        SDL_SetTextureScaleMode(backBuffer.get(), SDL_ScaleModeNearest);
         // Here, where the frame is drawn whole, and not in a frame that has less time to spare.
-        DrawEachStateOnce(*renderer, *canvas);
+        DrawEachStateOnce(*renderer, *backBuffer);
     }
-    SDL_SetRenderTarget(renderer.get(), canvas.get());
+    SDL_SetRenderTarget(renderer.get(), backBuffer.get());
     if (damage && !drawsWhole) {
         PaintOver(frame, *damage);
     } else {
@@ -117,7 +118,7 @@ void Renderer::PaintOver(const DrawList& frame, const std::vector<SDL_Rect>& cli
 void Renderer::Present() {
     SDL_SetRenderTarget(renderer.get(), nullptr);
     SDL_RenderSetViewport(renderer.get(), nullptr);
-    SDL_RenderCopy(renderer.get(), canvas.get(), nullptr, nullptr);
+    SDL_RenderCopy(renderer.get(), backBuffer.get(), nullptr, nullptr);
     SDL_RenderPresent(renderer.get());
     images.FrameShown();
 }
@@ -177,9 +178,10 @@ Rect Renderer::InPicture(const SDL_Rect& pixels) const {
             {static_cast<float>(pixels.x + pixels.w), static_cast<float>(pixels.y + pixels.h)}));
 }
 
-bool Renderer::CanvasFits() const {
+bool Renderer::BackBufferFits() const {
     SDL_Point size{};
-    return canvas && SDL_QueryTexture(canvas.get(), nullptr, nullptr, &size.x, &size.y) == 0 &&
+    return backBuffer &&
+           SDL_QueryTexture(backBuffer.get(), nullptr, nullptr, &size.x, &size.y) == 0 &&
            size.x == OutputSize().x && size.y == OutputSize().y;
 }
 
@@ -192,7 +194,7 @@ void Renderer::Paint(const DrawnImage& image) {
     if (!Sees(image)) {
         return;
     }
-    const ImageCache::Image& cached = images.Get(image.texture);
+    const ImageTexture& cached = images.Get(image.texture);
     SDL_Texture* const texture = cached.pixels.get();
     const bool solid = cached.opaque && image.color.a == SDL_ALPHA_OPAQUE;
     SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -268,7 +270,7 @@ SdlPtr<SDL_Surface> Renderer::Capture() const {
     auto surface =
         Own(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, SDL_BITSPERPIXEL(kFormat), kFormat),
             kFailure);
-    SDL_SetRenderTarget(renderer.get(), canvas.get());
+    SDL_SetRenderTarget(renderer.get(), backBuffer.get());
     SDL_RenderSetViewport(renderer.get(), nullptr);
     if (SDL_RenderReadPixels(renderer.get(), nullptr, kFormat, surface->pixels, surface->pitch) !=
         0) {

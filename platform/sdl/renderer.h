@@ -35,8 +35,10 @@ public:
 
     void Expect(const TextureRef& texture) { images.Expect(texture); }
 
-    // Uploads what is decoded ahead, while there is time before `deadline`.
-    void MakeAhead(std::chrono::steady_clock::time_point deadline) { images.MakeAhead(deadline); }
+    // Uploads what is prefetched, while there is time before `deadline`.
+    void UploadAhead(std::chrono::steady_clock::time_point deadline) {
+        images.UploadAhead(deadline);
+    }
 
     // What has been drawn, as RGB.
     SdlPtr<SDL_Surface> Capture() const;
@@ -51,7 +53,7 @@ private:
     void Paint(std::span<const Drawn> items, const std::optional<Rect>& only);
     void TrimTexts(const DrawList& frame);
     std::optional<int> PixelSize(const DrawnText& text) const;
-    bool CanvasFits() const;
+    bool BackBufferFits() const;
     bool Sees(const DrawnImage& image) const;
     void Paint(const DrawnImage& image);
     void Paint(const DrawnText& text);
@@ -66,8 +68,8 @@ private:
 
     // The back buffer: each frame is drawn here and copied to the window, so that it is still
     // whole after it is presented, and the next frame need repaint only its damage rectangles.
-    SdlPtr<SDL_Texture> canvas;
-    bool holdsLast = false;  // The canvas holds the last frame drawn.
+    SdlPtr<SDL_Texture> backBuffer;
+    bool holdsLast = false;  // The back buffer holds the last frame drawn.
     // SDL's own software renderer scales a clipped image from a rounded part of it, which moves its
     // pixels a little. It draws every frame whole.
     bool drawsWhole = false;

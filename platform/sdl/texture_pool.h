@@ -3,23 +3,28 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/sdl/image_decoder.h"
 #include "platform/sdl/sdl.h"
 
 namespace lexipond {
+
+// A picture's texture, and what the renderer needs to know of it.
+struct ImageTexture {
+    SdlPtr<SDL_Texture> pixels;
+    int width = 0;
+    int height = 0;
+    bool opaque = false;
+
+    std::size_t Bytes() const { return RgbaBytes(width, height); }
+};
 
 // Textures of large pictures that the last frame let go, to be painted over by a picture of the
 // same size: one background or help page mostly follows another, and uploading into a texture
 // costs less than a new one, whose memory the system clears first.
 class TexturePool {
 public:
-    struct Texture {
-        SdlPtr<SDL_Texture> pixels;
-        int width = 0;
-        int height = 0;
-    };
-
     // Those of the frame before are let go.
-    void Refill(std::vector<Texture> textures) { pool = std::move(textures); }
+    void Refill(std::vector<ImageTexture> textures) { pool = std::move(textures); }
 
     // One of the size, or nothing.
     SdlPtr<SDL_Texture> Take(int width, int height);
@@ -27,7 +32,7 @@ public:
     std::size_t Bytes() const;
 
 private:
-    std::vector<Texture> pool;
+    std::vector<ImageTexture> pool;
 };
 
 }  // namespace lexipond

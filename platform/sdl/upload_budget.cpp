@@ -11,7 +11,7 @@ constexpr double kShareOfFrame = 0.72;
 
 }  // namespace
 
-UploadBudget::Clock::duration UploadBudget::FrameWork(int refreshRate) {
+UploadBudget::Clock::duration UploadBudget::FrameBudget(int refreshRate) {
     const std::chrono::duration<double> interval(
         1.0 / (refreshRate > 0 ? refreshRate : kUsualRefreshRate));
     return std::chrono::duration_cast<Clock::duration>(interval * kShareOfFrame);

@@ -13,9 +13,9 @@ class UploadBudget {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // What a frame and its uploads ahead may take of the display's interval between frames: the
-    // rest is for the next frame's start, and for the system's own whims.
-    static Clock::duration FrameWork(int refreshRate);
+    // The frame budget: what a frame and its uploads ahead may take of the display's interval
+    // between frames. The rest is for the next frame's start, and for the system's own whims.
+    static Clock::duration FrameBudget(int refreshRate);
 
     // Whether a new texture of `bytes` is uploaded before `deadline`, if begun now.
     bool Fits(std::size_t bytes, Clock::time_point deadline) const;

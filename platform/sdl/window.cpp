@@ -98,7 +98,7 @@ bool Window::Show(DrawList frame) {
         renderer->Present();
     }
     // Also when nothing changed: a still screen is woken once a picture that it expects is decoded.
-    renderer->MakeAhead(start + frameWork);
+    renderer->UploadAhead(start + frameBudget);
     shown = std::move(frame);
     return drawn;
 }
@@ -111,7 +111,7 @@ SdlPtr<SDL_Surface> Window::Capture(DrawList frame) {
 
 void Window::RebuildRenderer() {
     SDL_DisplayMode mode{};
-    frameWork = UploadBudget::FrameWork(
+    frameBudget = UploadBudget::FrameBudget(
         SDL_GetWindowDisplayMode(window.get(), &mode) == 0 ? mode.refresh_rate : 0);
     renderer.emplace(*window, assets);
     Invalidate();

@@ -54,7 +54,7 @@ private:
     std::optional<Renderer> renderer;
     std::optional<DrawList> shown;
     // What a frame and its uploads ahead may take, from the display's frame interval.
-    UploadBudget::Clock::duration frameWork{};
+    UploadBudget::Clock::duration frameBudget{};
 };
 
 }  // namespace lexipond

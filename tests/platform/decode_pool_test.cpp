@@ -55,6 +55,11 @@ void WaitFor(Condition condition) {
     }
 }
 
+// Until the workers have nothing to do: what they have not done by then, they will not do.
+void WaitUntilIdle(const DecodePool& pool) {
+    WaitFor([&] { return pool.Idle(); });
+}
+
 // A frame that is drawn and shown: its prefetch may then be decoded.
 void Frame(DecodePool& pool, std::span<const std::string_view> needed = {}) {
     pool.NextFrame(needed);
@@ -63,6 +68,9 @@ void Frame(DecodePool& pool, std::span<const std::string_view> needed = {}) {
 
 constexpr int kSide = 256;
 constexpr std::size_t kImageBytes = std::size_t{kSide} * kSide * 4;
+// Half the bytes of the picture above, and a picture that fits beside that.
+constexpr int kHalfSide = 181;
+constexpr int kSmallSide = 64;
 
 class DecodingPool : public testing::Test {
 protected:
@@ -81,10 +89,10 @@ TEST_F(DecodingPool, AWorkerPrefetchesOnceItsFrameIsShownAndAFrameTakesItWhole) 
     pictures.Save("red.png", kSide, 200);
     DecodePool pool(assets, Budget(kImageBytes), 2);
     pool.Request("red.png");
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    WaitUntilIdle(pool);
     EXPECT_EQ(budget.Held(), 0U) << "the frame that asks may still let go of others";
     pool.NextFrame();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    WaitUntilIdle(pool);
     EXPECT_EQ(budget.Held(), 0U) << "nor while the next is drawn";
     pool.FrameShown();
     WaitFor([&] { return budget.Held() == kImageBytes; });
@@ -132,12 +140,11 @@ TEST_F(DecodingPool, HoldsWhatFitsItsBudgetAndLetsANewerPrefetchPushOutAnOlderOn
     DecodePool pool(assets, Budget(kImageBytes * 3 / 2), 1);
     const std::array<std::string_view, 2> thisFrame{"one.png", "two.png"};
     Frame(pool, thisFrame);
-    WaitFor([&] { return budget.Held() == kImageBytes; });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    WaitUntilIdle(pool);
     EXPECT_EQ(budget.Held(), kImageBytes) << "the frame needs both, and one waits for memory";
     {
         const DecodePool::Decoded one = pool.Take("one.png");
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        WaitUntilIdle(pool);
         EXPECT_EQ(budget.Held(), kImageBytes) << "while the frame still uploads it";
     }
     pool.Take("two.png");
@@ -161,8 +168,9 @@ TEST_F(DecodingPool, HoldsWhatFitsItsBudgetAndLetsANewerPrefetchPushOutAnOlderOn
     pool.Request("old.png");
     pool.Request("new.png");
     Frame(pool);
-    WaitFor([&] { return budget.Held() == kImageBytes; });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    WaitUntilIdle(pool);
+    EXPECT_TRUE(pool.Ready("old.png"));
+    EXPECT_FALSE(pool.Ready("new.png")) << "it waits for the memory of the earlier";
     pictures.Remove("old.png");
     EXPECT_EQ(pool.Take("old.png").image.width, kSide);
     WaitFor([&] { return budget.Held() == kImageBytes; });
@@ -188,7 +196,6 @@ TEST_F(DecodingPool, WhatTheFrameNeedsPushesOutThePrefetchesThatItDoesNot) {
 // Two workers, each with a picture of one prefetch: the later and smaller must not fill the
 // memory that the earlier waits for.
 TEST_F(DecodingPool, APrefetchTakesMemoryInTheOrderInWhichItsPicturesWereAskedFor) {
-    constexpr int kSmallSide = 64;
     pictures.Save("shown.png", kSmallSide, 1);
     pictures.Save("large.png", kSide, 2);
     pictures.Save("small.png", kSmallSide, 3);
@@ -197,12 +204,12 @@ TEST_F(DecodingPool, APrefetchTakesMemoryInTheOrderInWhichItsPicturesWereAskedFo
     pool.Request("large.png");
     pool.Request("small.png");
     Frame(pool);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    WaitUntilIdle(pool);
     EXPECT_FALSE(pool.Ready("small.png")) << "it waits its turn behind the large one";
 
     shown.reset();
     WaitFor([&] { return pool.Ready("large.png").has_value(); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    WaitUntilIdle(pool);
     EXPECT_FALSE(pool.Ready("small.png")) << "the large one fills the budget";
     EXPECT_EQ(budget.Held(), kImageBytes);
 
@@ -214,23 +221,67 @@ TEST_F(DecodingPool, APrefetchTakesMemoryInTheOrderInWhichItsPicturesWereAskedFo
     WaitFor([&] { return pool.Ready("newer.png").has_value(); });
 }
 
-// Pictures that wait for memory hold no worker: with two workers, an older prefetch's later
-// pictures once parked both, and a newer one was never decoded.
+// Pictures that wait for memory hold no worker: with two workers, two older prefetches' pictures
+// once parked both, and a newer one was never decoded.
 TEST_F(DecodingPool, ANewerPrefetchGetsAWorkerWhileAnOlderOnesPicturesWaitForMemory) {
-    for (const char* file : {"first.png", "second.png", "third.png", "newer.png"}) {
+    pictures.Save("shown.png", kHalfSide, 1);
+    for (const char* file : {"first.png", "second.png"}) {
         pictures.Save(file, kSide, 1);
     }
+    pictures.Save("newer.png", kSmallSide, 1);
     DecodePool pool(assets, Budget(kImageBytes), 2);
-    for (const char* file : {"first.png", "second.png", "third.png"}) {
+    // Half the budget, held where no prefetch can push it out.
+    const DecodePool::Decoded shown = pool.Take("shown.png");
+    for (const char* file : {"first.png", "second.png"}) {
         pool.Request(file);
+        Frame(pool);
+        WaitUntilIdle(pool);
     }
-    Frame(pool);
-    WaitFor([&] { return pool.Ready("first.png").has_value(); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     pool.Request("newer.png");
     Frame(pool);
     WaitFor([&] { return pool.Ready("newer.png").has_value(); });
-    EXPECT_FALSE(pool.Ready("first.png")) << "pushed out";
+}
+
+// Jobs are read and given memory in one order, and what the frame needs comes in the order in
+// which it draws it, though a hint asked for one of them first.
+TEST_F(DecodingPool, AFramesPicturesAreDecodedInTheOrderInWhichItDrawsThem) {
+    pictures.Save("back.png", kSide, 1);
+    pictures.Save("front.png", kSide, 2);
+    DecodePool pool(assets, Budget(kImageBytes), 1);
+    pool.Request("front.png");
+    const std::array<std::string_view, 2> drawn{"back.png", "front.png"};
+    pool.NextFrame(drawn);
+    WaitUntilIdle(pool);
+    EXPECT_TRUE(pool.Ready("back.png")) << "drawn first, decoded first";
+    EXPECT_FALSE(pool.Ready("front.png")) << "and the other waits for its memory";
+}
+
+// A picture that waits for memory holds up the reading of the rest of its prefetch, and of older
+// prefetches, whose pictures it would push out: their files are read once it has its memory.
+TEST_F(DecodingPool, APrefetchReadsNoMoreOfItsFilesWhileOneOfItsPicturesWaitsForMemory) {
+    pictures.Save("shown.png", kHalfSide, 1);
+    pictures.Save("large.png", kSide, 2);
+    for (const char* file : {"later.png", "older.png"}) {
+        pictures.Save(file, kSmallSide, 3);
+    }
+    DecodePool pool(assets, Budget(kImageBytes), 2);
+    std::optional<DecodePool::Decoded> shown(pool.Take("shown.png"));
+    pool.Request("older.png");
+    pool.NextFrame();
+    pool.Request("large.png");
+    pool.Request("later.png");
+    Frame(pool);
+    WaitUntilIdle(pool);
+    EXPECT_FALSE(pool.Ready("large.png")) << "it waits for memory";
+    pictures.Remove("later.png");
+    pictures.Remove("older.png");
+
+    shown.reset();
+    WaitFor([&] { return pool.Ready("large.png").has_value(); });
+    for (const char* file : {"later.png", "older.png"}) {
+        EXPECT_THAT([&] { pool.Take(file); }, ThrowsMessage<std::runtime_error>(HasSubstr(file)))
+            << "had it been read before, it would need no file";
+    }
 }
 
 TEST_F(DecodingPool, ItsBudgetMayGrowAndShrinkWithWhatIsOnShow) {
@@ -248,7 +299,7 @@ TEST_F(DecodingPool, ItsBudgetMayGrowAndShrinkWithWhatIsOnShow) {
     budget.SetLimit(kImageBytes);
     pool.Request("three.png");
     Frame(pool);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    WaitUntilIdle(pool);
     EXPECT_EQ(budget.Held(), kImageBytes) << "a newer prefetch frees what is no longer allowed";
 
     pictures.Save("drawn.png", 8, 1);
@@ -274,16 +325,16 @@ TEST_F(DecodingPool, APictureTakenAheadKeepsItsMemoryUntilItsShareGoes) {
     early->image = {};
     EXPECT_FALSE(pool.TakeReady("early.png")) << "it is taken once";
     EXPECT_EQ(budget.Held(), kImageBytes);
-    EXPECT_FALSE(pool.TakeMemoryWanted());
+    EXPECT_FALSE(pool.TakeShortfall());
 
     pool.Request("newer.png");
     Frame(pool);
     WaitFor([&] { return woken == 2; });
-    const std::optional<DecodePool::Wanted> wanted = pool.TakeMemoryWanted();
-    ASSERT_TRUE(wanted) << "a still screen is woken to give its memory back";
-    EXPECT_EQ(wanted->bytes, kImageBytes);
-    EXPECT_EQ(wanted->olderThan, early->prefetch + 1);
-    EXPECT_FALSE(pool.TakeMemoryWanted()) << "it is told once";
+    const std::optional<DecodePool::Shortfall> shortfall = pool.TakeShortfall();
+    ASSERT_TRUE(shortfall) << "a still screen is woken to give its memory back";
+    EXPECT_EQ(shortfall->bytes, kImageBytes);
+    EXPECT_EQ(shortfall->olderThan, early->prefetch + 1);
+    EXPECT_FALSE(pool.TakeShortfall()) << "it is told once";
     EXPECT_FALSE(pool.Ready("newer.png"));
     early.reset();
     WaitFor([&] { return pool.Ready("newer.png").has_value(); });

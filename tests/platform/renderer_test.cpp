@@ -78,7 +78,7 @@ protected:
             images.Get(std::get<DrawnImage>(drawn).texture);
         }
         images.FrameShown();
-        images.MakeAhead(std::chrono::steady_clock::time_point::max());
+        images.UploadAhead(std::chrono::steady_clock::time_point::max());
     }
 
     // From the bottom left.
@@ -152,7 +152,7 @@ TEST_P(Rendering, NothingOfALargeImageShowsInTheOneThatFollows) {
 
 // A frame with time to spare uploads what is expected, and what later frames let go is not uploaded
 // into its texture.
-TEST_P(Rendering, APictureMadeAheadIsKeptWholeForTheFrameThatShowsIt) {
+TEST_P(Rendering, APictureUploadedAheadIsKeptWholeForTheFrameThatShowsIt) {
     ImageCache images(*SDL_GetRenderer(&window->Handle()), assets);
     const auto show = [&](const TextureRef& texture) {
         Show(images, {DrawnImage{texture, whole, kWhite}});
@@ -164,8 +164,8 @@ TEST_P(Rendering, APictureMadeAheadIsKeptWholeForTheFrameThatShowsIt) {
     show(first);
     images.Expect(next);
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!images.Holds("next.png")) {
-        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "it was never made ahead";
+    while (!images.IsUploaded("next.png")) {
+        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "it was never uploaded ahead";
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         show(first);
     }
@@ -197,12 +197,41 @@ TEST_P(Rendering, ALargePictureTheShapeOfOneOnShowIsUploadedIntoItsTextureWhenIt
         Show(images, {first});
     }
     Show(images, {first});
-    EXPECT_TRUE(images.Holds("small.png"));
-    EXPECT_FALSE(images.Holds("next.png")) << "it waits to take the first's place";
+    EXPECT_TRUE(images.IsUploaded("small.png"));
+    EXPECT_FALSE(images.IsUploaded("next.png")) << "it waits to take the first's place";
 
     std::filesystem::remove(palette.path / "next.png");
     Show(images, {DrawnImage{next, whole, kWhite}});
     EXPECT_EQ(images.Get(next).pixels.get(), firstTexture);
+}
+
+// A pooled texture that a picture is uploaded ahead into was counted as on show, and is counted by
+// the picture's share from then on: counted once, it leaves a prefetch the memory that it fits in
+// beside it, before the next frame.
+TEST_P(Rendering, ATextureThatAnUploadAheadTakesFromThePoolIsCountedOnce) {
+    ImageCache images(*SDL_GetRenderer(&window->Handle()), assets);
+    // 4 MiB each, and 12.4 MiB: the last two fit in the memory budget, but not beside the first.
+    const TextureRef first = palette.Image("first.png", {kRed, kRed, kRed, kRed}, 1024);
+    const TextureRef same = palette.Image("same.png", {kBlue, kBlue, kBlue, kBlue}, 1024);
+    const TextureRef large = palette.Image("large.png", {kWhite, kWhite, kWhite, kWhite}, 1800);
+    const DrawnImage small{palette.Image("small.png", {kRed, kBlue, kRed, kBlue}), whole, kWhite};
+    const auto uploadUntil = [&](const char* file) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!images.IsUploaded(file)) {
+            ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << file << " was never uploaded";
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            images.UploadAhead(std::chrono::steady_clock::time_point::max());
+        }
+    };
+    Show(images, {DrawnImage{first, whole, kWhite}});
+    SDL_Texture* const pooled = images.Get(first).pixels.get();
+    images.Expect(same);
+    images.Expect(large);
+    // The first's texture goes to the pool.
+    Show(images, {small});
+    uploadUntil("same.png");
+    ASSERT_EQ(images.Get(same).pixels.get(), pooled);
+    uploadUntil("large.png");
 }
 
 // A loop that waits for events draws nothing while the screen is still, and so uploads nothing
@@ -238,7 +267,7 @@ TEST_P(Rendering, AStillScreenIsWokenToGiveBackWhatANewerPrefetchWants) {
     const auto stillFrame = [&] {
         images.TrimFor(still);
         images.SkipFrame();
-        images.MakeAhead(std::chrono::steady_clock::time_point::max());
+        images.UploadAhead(std::chrono::steady_clock::time_point::max());
     };
     const auto waitFor = [](const auto& condition, const char* failure) {
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -256,16 +285,16 @@ TEST_P(Rendering, AStillScreenIsWokenToGiveBackWhatANewerPrefetchWants) {
     stillFrame();
     waitFor([&] { return woken == 1; }, "the older was never decoded");
     stillFrame();
-    ASSERT_TRUE(images.Holds("older.png"));
+    ASSERT_TRUE(images.IsUploaded("older.png"));
 
     images.Expect(newer);
     stillFrame();
     waitFor([&] { return woken == 2; }, "nothing woke the loop");
     stillFrame();
-    EXPECT_FALSE(images.Holds("older.png"));
+    EXPECT_FALSE(images.IsUploaded("older.png"));
     waitFor([&] { return woken == 3; }, "the newer was never decoded");
     stillFrame();
-    EXPECT_TRUE(images.Holds("newer.png"));
+    EXPECT_TRUE(images.IsUploaded("newer.png"));
 }
 
 TEST_P(Rendering, ANewScreenThatShowsTheSameFileDecodesItNoMore) {
@@ -395,7 +424,7 @@ TEST_P(Rendering, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
         const auto whole = pixels(*window->Capture(frames[index]));
         expectSame(partly, whole, "frame " + std::to_string(index));
         expectSame(pixels(*window->Capture(frames[index])), whole,
-                   "the canvas of frame " + std::to_string(index));
+                   "the back buffer of frame " + std::to_string(index));
     }
 }
 

@@ -12,17 +12,19 @@ double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
-TEST(UploadBudget, AFrameWorksForItsShareOfTheDisplaysFrameInterval) {
-    EXPECT_NEAR(Milliseconds(UploadBudget::FrameWork(60)), 12, 0.1);
-    EXPECT_NEAR(Milliseconds(UploadBudget::FrameWork(120)), 6, 0.1);
-    EXPECT_EQ(UploadBudget::FrameWork(0), UploadBudget::FrameWork(60)) << "a display that says not";
+TEST(UploadBudget, AFrameBudgetIsItsShareOfTheDisplaysFrameInterval) {
+    EXPECT_NEAR(Milliseconds(UploadBudget::FrameBudget(60)), 12, 0.1);
+    EXPECT_NEAR(Milliseconds(UploadBudget::FrameBudget(120)), 6, 0.1);
+    EXPECT_EQ(UploadBudget::FrameBudget(0), UploadBudget::FrameBudget(60))
+        << "a display that says not";
 }
 
 TEST(UploadBudget, BoundsEvenTheFirstUploadAndThenGoesByWhatOneCost) {
     constexpr std::size_t kFullScreen = std::size_t{1080} * 2400 * 4;
     UploadBudget uploads;
-    EXPECT_FALSE(uploads.Fits(kFullScreen, Clock::now() + UploadBudget::FrameWork(60)));
-    EXPECT_TRUE(uploads.Fits(std::size_t{64} * 64 * 4, Clock::now() + UploadBudget::FrameWork(60)));
+    EXPECT_FALSE(uploads.Fits(kFullScreen, Clock::now() + UploadBudget::FrameBudget(60)));
+    EXPECT_TRUE(
+        uploads.Fits(std::size_t{64} * 64 * 4, Clock::now() + UploadBudget::FrameBudget(60)));
 
     uploads.Measured(kFullScreen, 5ms);
     EXPECT_TRUE(uploads.Fits(kFullScreen, Clock::now() + 8ms));

@@ -10,10 +10,10 @@ namespace lexipond {
 
 // The memory that pictures may hold beside the textures on show: the pixels that the workers
 // prefetch, those that a frame decodes for itself until they are uploaded, and the textures
-// uploaded ahead until a frame shows it. Its limit leaves 20 MB to the pictures on show and these
-// together, but never less than one full-screen picture, however much is on show. The limit bounds
-// what is reserved only where the caller asks whether it fits: the decoding pool asks it for a
-// prefetch, but not for a frame's own pictures. An empty budget takes any one picture.
+// uploaded ahead until a frame shows them. Its limit is what the textures on show leave of 20 MB,
+// but never less than one full-screen picture. It bounds a reservation only where the caller asks
+// whether that fits: the decoding pool asks for a prefetch, and for a picture of the frame until
+// the frame waits for it, but not for one that the frame waits for or decodes itself.
 //
 // Its lock guards the decoding pool too, whose workers wait here for memory and for work alike.
 class MemoryBudget {
@@ -67,7 +67,7 @@ public:
     // The rest are called under the lock.
 
     // How many bytes must be given back before `bytes` more fit, once `givenBack` of those held
-    // have gone.
+    // have gone. An empty budget takes any one picture, however large.
     std::size_t Shortfall(const Lock& lock, std::size_t bytes, std::size_t givenBack = 0) const;
     bool Fits(const Lock& lock, std::size_t bytes) const { return Shortfall(lock, bytes) == 0; }
     // Fitting or not: the caller has asked.

@@ -273,6 +273,7 @@ TEST_F(DecodingPool, APrefetchReadsNoMoreOfItsFilesWhileOneOfItsPicturesWaitsFor
     Frame(pool);
     WaitUntilIdle(pool);
     EXPECT_FALSE(pool.Ready("large.png")) << "it waits for memory";
+    EXPECT_FALSE(pool.Ready("older.png")) << "the newer prefetch comes first";
     pictures.Remove("later.png");
     pictures.Remove("older.png");
 

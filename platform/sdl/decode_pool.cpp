@@ -209,13 +209,14 @@ void DecodePool::Work(const std::stop_token& stop) {
             Decode(lock, *job);
         }
     }
-    job.reset();
     lock.unlock();
     // SDL keeps a thread's last error for it, and lets it go by itself only for its own threads.
     SDL_TLSCleanup();
 }
 
-// The one order in which jobs are read and given memory.
+// The one order in which jobs are read and given memory: what the drawing thread waits for, the
+// frame's pictures as it draws them, the newest prefetch; and, as the sort is stable, the order
+// asked.
 std::vector<DecodePool::JobPtr> DecodePool::InTurn(const Lock& /*lock*/) const {
     std::vector<JobPtr> ranked = jobs;
     std::ranges::stable_sort(ranked, {}, [](const JobPtr& job) {
@@ -231,19 +232,14 @@ std::vector<DecodePool::JobPtr> DecodePool::InTurn(const Lock& /*lock*/) const {
 // holds up all that come after it.
 DecodePool::JobPtr DecodePool::Next(const Lock& lock) const {
     for (const JobPtr& job : InTurn(lock)) {
-        switch (job->stage) {
-            case Job::Stage::kQueued:
-                if (job->ForTheFrame() || job->prefetch < shown) {
-                    return job;
-                }
-                break;
-            case Job::Stage::kReading:
-                return nullptr;
-            case Job::Stage::kWaitsForMemory:
-                return CanHaveMemory(lock, *job) ? job : nullptr;
-            case Job::Stage::kDecoding:
-            case Job::Stage::kDone:
-                break;
+        if (job->stage == Job::Stage::kQueued && (job->ForTheFrame() || job->prefetch < shown)) {
+            return job;
+        }
+        if (job->stage == Job::Stage::kReading) {
+            return nullptr;
+        }
+        if (job->stage == Job::Stage::kWaitsForMemory) {
+            return CanHaveMemory(lock, *job) ? job : nullptr;
         }
     }
     return nullptr;

@@ -236,7 +236,7 @@ void EncodedImage::Release::operator()(spng_ctx* context) const { spng_ctx_free(
 std::size_t EncodedImage::DecodedBytes() const { return RgbaBytes(width, height); }
 
 DecodedImage EncodedImage::Decode(const std::stop_token& stop) {
-    return png ? DecodePng(stop) : DecodeJpeg();
+    return png ? DecodePng(stop) : DecodeJpeg(stop);
 }
 
 DecodedImage EncodedImage::DecodePng(const std::stop_token& stop) {
@@ -338,10 +338,13 @@ std::string EncodedImage::PackedRows() const {
     }
 }
 
-DecodedImage EncodedImage::DecodeJpeg() {
+DecodedImage EncodedImage::DecodeJpeg(const std::stop_token& stop) {
     DecodedImage image = Blank(width, height, opaque);
-    if (!jpeg->ReadPixels(image.pixels.data(), static_cast<std::size_t>(image.Pitch()))) {
+    if (!jpeg->ReadPixels(image.pixels.data(), static_cast<std::size_t>(image.Pitch()), stop)) {
         Fail(jpeg->Why());
+    }
+    if (stop.stop_requested()) {
+        return {};
     }
     return image;
 }

@@ -47,7 +47,7 @@ public:
     ~EncodedImage();
 
     std::size_t DecodedBytes() const;
-    // Once `stop` is asked for, a PNG stops within a row, with no pixels.
+    // Once `stop` is asked for, it stops within a few rows, with no pixels.
     DecodedImage Decode(const std::stop_token& stop = {});
 
 private:
@@ -60,7 +60,7 @@ private:
     DecodedImage DecodePng(const std::stop_token& stop);
     DecodedImage DecodePlainPng(const std::stop_token& stop) const;
     std::string PackedRows() const;
-    DecodedImage DecodeJpeg();
+    DecodedImage DecodeJpeg(const std::stop_token& stop);
     [[noreturn]] void Fail(std::string_view reason) const;
 
     std::string corrupt;

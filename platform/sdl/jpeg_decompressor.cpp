@@ -33,7 +33,8 @@ bool JpegDecompressor::ReadHeader() {
     return true;
 }
 
-bool JpegDecompressor::ReadPixels(std::uint8_t* rgba, std::size_t pitch) {
+bool JpegDecompressor::ReadPixels(std::uint8_t* rgba, std::size_t pitch,
+                                  const std::stop_token& stop) {
     // The library turns YCCK into CMYK, but not CMYK into RGB.
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
@@ -44,6 +45,10 @@ bool JpegDecompressor::ReadPixels(std::uint8_t* rgba, std::size_t pitch) {
     constexpr JDIMENSION kRowsAtOnce = 4;
     std::array<JSAMPROW, kRowsAtOnce> rows{};
     while (info.output_scanline < info.output_height) {
+        if (stop.stop_requested()) {
+            jpeg_abort_decompress(&info);
+            return true;
+        }
         const JDIMENSION count = std::min(kRowsAtOnce, info.output_height - info.output_scanline);
         for (JDIMENSION row = 0; row < count; ++row) {
             rows.at(row) = rgba + (info.output_scanline + row) * pitch;

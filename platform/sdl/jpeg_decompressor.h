@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <stop_token>
 #include <string_view>
 
 #include <jpeglib.h>
@@ -24,8 +25,9 @@ public:
 
     // Each is false if the file is damaged, and Why() then says how.
     bool ReadHeader();
-    // Into rows of RGBA of the header's sides, `pitch` bytes apart.
-    bool ReadPixels(std::uint8_t* rgba, std::size_t pitch);
+    // Into rows of RGBA of the header's sides, `pitch` bytes apart. Once `stop` is asked for, it
+    // stops within a few rows, with the pixels unfinished.
+    bool ReadPixels(std::uint8_t* rgba, std::size_t pitch, const std::stop_token& stop);
 
     int Width() const { return static_cast<int>(info.image_width); }
     int Height() const { return static_cast<int>(info.image_height); }

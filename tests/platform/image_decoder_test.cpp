@@ -267,7 +267,9 @@ TEST_F(Decoding, ReadsOnlyWholePngsAndJpegsOfBoundedSides) {
 
 // Pillow chooses a filter for each row, mostly the one that predicts from three neighbours, whose
 // ties a hand-made picture seldom meets. The loading screen is a JPEG.
-TEST_F(Decoding, GivesThePixelsThatSdlImageGivesOfTheGamesPictures) {
+TEST_F(Decoding, GivesThePixelsThatSdlImageGivesOfTheGamesPicturesAndStopsWhenAsked) {
+    std::stop_source stop;
+    stop.request_stop();
     const std::filesystem::path plain =
         AssetFiles::DefaultFolder().parent_path() / "plain-pictures";
     for (const std::filesystem::path& path :
@@ -296,6 +298,7 @@ TEST_F(Decoding, GivesThePixelsThatSdlImageGivesOfTheGamesPictures) {
             }
         }
         EXPECT_EQ(differ, 0U) << file;
+        EXPECT_TRUE(EncodedImage(assets, file).Decode(stop.get_token()).pixels.empty()) << file;
     }
 }
 

@@ -64,17 +64,15 @@ bool JpegDecompressor::ReadPixels(std::uint8_t* rgba, std::size_t pitch,
     return true;
 }
 
-// Each channel's light is what its ink and the black let through. A file with Adobe's marker
-// holds its ink inverted, that is as light, as Adobe's programs save it and as the library writes
-// it; any other holds the ink itself.
+// Each channel's light is what its ink and the black let through. The ink is held inverted, that
+// is as light, with Adobe's marker or without it: so Adobe's programs save it, the library writes
+// it, and the library's own tools show it.
 void JpegDecompressor::ToRgb(std::uint8_t* pixels) const {
-    const bool inverted = info.saw_Adobe_marker != FALSE;
-    const auto light = [&](unsigned stored) { return inverted ? stored : 255U - stored; };
     for (std::uint8_t* pixel = pixels; pixel < pixels + std::size_t{4} * info.output_width;
          pixel += 4) {
-        const unsigned black = light(pixel[3]);
+        const unsigned black = pixel[3];
         for (int channel = 0; channel < 3; ++channel) {
-            pixel[channel] = Times(light(pixel[channel]), black);
+            pixel[channel] = Times(pixel[channel], black);
         }
         pixel[3] = 255;
     }

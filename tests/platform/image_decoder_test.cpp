@@ -366,8 +366,8 @@ TEST_F(Decoding, ChecksTheSidesOfAJpegThatAreDecoded) {
     }
 }
 
-// Ink in four channels, as a JPEG library writes it: with Adobe's marker, inverted as Adobe's
-// programs save it, or without it and as it is. All channels at full resolution.
+// Ink in four channels, inverted as Adobe's programs save it, with Adobe's marker or without it.
+// All channels at full resolution.
 std::string CmykJpeg(const std::vector<std::uint8_t>& rgba, J_COLOR_SPACE space, bool adobe) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
@@ -397,7 +397,7 @@ std::string CmykJpeg(const std::vector<std::uint8_t>& rgba, J_COLOR_SPACE space,
             const int most = std::max({pixel[0], pixel[1], pixel[2], std::uint8_t{1}});
             for (std::size_t channel = 0; channel < 4; ++channel) {
                 const int ink = channel == 3 ? 255 - most : 255 * (most - pixel[channel]) / most;
-                row[x * 4 + channel] = static_cast<std::uint8_t>(adobe ? 255 - ink : ink);
+                row[x * 4 + channel] = static_cast<std::uint8_t>(255 - ink);
             }
         }
         JSAMPROW rows = row.data();
@@ -410,6 +410,7 @@ std::string CmykJpeg(const std::vector<std::uint8_t>& rgba, J_COLOR_SPACE space,
     return bytes;
 }
 
+// As the JPEG library's own tools show them: whatever the marker, the ink is inverted.
 TEST_F(Decoding, ShowsTheColoursOfAJpegOfInk) {
     for (std::size_t at = 0; at < pixels.size(); at += 4) {
         const std::size_t x = at / 4 % kWidth;

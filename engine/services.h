@@ -87,7 +87,7 @@ public:
     virtual bool Write(std::string_view text) = 0;
 
     // Told, in place of a write, when what is stored is too long to be read whole and so is never
-    // written over: the changes last for this run only.
+    // written over, or when the text to write would be: the changes last for this run only.
     virtual void TooLong() = 0;
 };
 

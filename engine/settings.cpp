@@ -12,11 +12,6 @@ namespace {
 // No entry that the game writes is longer.
 constexpr std::size_t kLongestLine = 128;
 
-// The game writes a few short lines. Not reading further keeps the launch quick however large
-// the file has grown, and a text that goes further is never written over, lest what lies beyond
-// be lost.
-constexpr std::size_t kLongestText = std::size_t{64} * 1024;
-
 // Some editors begin a text with it. It belongs to the text rather than to its first line.
 constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 
@@ -200,9 +195,11 @@ void Settings::Flush() {
         if (!Read()) {
             return;
         }
-        if (!whole) {
+        // What is written must be read back whole.
+        const std::string text = whole ? Text() : std::string();
+        if (!whole || text.size() > kLongestText) {
             storage.TooLong();
-        } else if (storage.Write(Text())) {
+        } else if (storage.Write(text)) {
             unsaved.clear();
         }
     });

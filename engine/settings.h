@@ -17,13 +17,19 @@ namespace lexipond {
 // the first line mean nothing, and the last line needs no line end. Keys are letters, digits and
 // underscores. A key that is absent, damaged or of the other type reads as 0 or false. A save
 // writes each value in the place of its line and keeps every other line, and the mark, as they
-// stand. Only the first 64 KiB are read: a longer text is never written over, and its changes
-// last for the run. Other games may share the storage: each read sees what is stored now, and
-// each change keeps what the others stored.
+// stand. Only the first `kLongestText` bytes are read: a longer text is never written over, a
+// change that would make the text longer is not written, and such changes last for the run.
+// Other games may share the storage: each read sees what is stored now, and each change keeps
+// what the others stored.
 class Settings {
 public:
     using Value = std::variant<bool, std::int32_t>;
     using Values = std::map<std::string, Value, std::less<>>;
+
+    // The game writes a few short lines, and a person by hand not many more. Not reading further
+    // keeps the launch quick however large the file has grown, and a text that goes further is
+    // never written over, lest what lies beyond be lost.
+    static constexpr std::size_t kLongestText = std::size_t{1024} * 1024;
 
     explicit Settings(SettingsStorage& storage);
 

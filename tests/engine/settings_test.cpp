@@ -75,39 +75,60 @@ TEST(Settings, ReadAFileEditedByHandAndKeepWhatTheGameDoesNotKnow) {
     }
 }
 
-// A text that was read whole is written back whole, whatever it has grown to. One too long to be
-// read whole is never written over: the values read from its first part hold, with the changes
-// made over them, for this run only.
-TEST(Settings, LoseNothingOfATextPastTheLimit) {
+// What the game writes it reads back whole: a text within the limit is read whole and written
+// back whole, however the game's own keys make it grow, while a change that would take it past
+// the limit is not written. One too long to be read whole is never written over. Either way no
+// line of the person's is lost, and what cannot be written holds for this run only.
+TEST(Settings, WriteNoTextTooLongToReadWhole) {
+    constexpr std::size_t kLimit = Settings::kLongestText;
     struct Case {
         const char* what;
         std::string text;
         std::int32_t coins;
-        // After the game stores 1 coin and its sound, or nothing when the text is too long.
-        std::optional<std::string> saved;
+        // After the game stores 1 coin, its sound, its help and its level, in that order.
+        std::string saved;
+        bool tooLong;
     };
-    std::string notes;
-    while (notes.size() < 65'520) {
-        notes += "# note\n";
-    }
+    const auto notes = [](std::size_t size) {
+        std::string text;
+        while (text.size() + 8 <= size) {
+            text += "# note\n";
+        }
+        return text + std::string(size - text.size() - 1, '#') + '\n';
+    };
+    const std::string game = "IsOpenHelp=1\nLevel_Index=2\nSoundOn=true\n";
     const std::vector<Case> cases{
-        {"grown past it", notes + "Coin=40\n", 40, notes + "Coin=1\nSoundOn=true\n"},
-        {"longer than it", "Coin=40\n" + notes + notes, 40, std::nullopt},
-        {"with its value beyond it", std::string(65'536, '\n') + "Coin=7\n", 0, std::nullopt},
-        {"with its value cut off by it", std::string(65'529, '\n') + "Coin=125\n", 0, std::nullopt},
+        {"grown past 64 KiB by the game's keys", notes(65'522) + "Coin=10\n", 10,
+         notes(65'522) + "Coin=1\n" + game, false},
+        {"longer than 64 KiB", "Coin=40\n" + notes(200'000), 40, "Coin=1\n" + notes(200'000) + game,
+         false},
+        {"taken to the limit by the game's keys", notes(kLimit - 7 - game.size()) + "Coin=7\n", 7,
+         notes(kLimit - 7 - game.size()) + "Coin=1\n" + game, false},
+        {"taken past the limit by the game's keys", notes(kLimit - 8) + "Coin=7\n", 7,
+         notes(kLimit - 8) + "Coin=1\n", true},
+        {"longer than the limit", "Coin=40\n" + notes(kLimit), 40, "Coin=40\n" + notes(kLimit),
+         true},
+        {"with its value beyond it", std::string(kLimit, '\n') + "Coin=7\n", 0,
+         std::string(kLimit, '\n') + "Coin=7\n", true},
+        {"with its value cut off by it", std::string(kLimit - 7, '\n') + "Coin=125\n", 0,
+         std::string(kLimit - 7, '\n') + "Coin=125\n", true},
     };
-    for (const auto& [what, text, coins, saved] : cases) {
+    for (const auto& [what, text, coins, saved, tooLong] : cases) {
         MemoryStorage storage(text);
         Settings settings(storage);
         EXPECT_EQ(settings.GetInt("Coin"), coins) << what;
         settings.SetInt("Coin", 1);
         settings.SetBool("SoundOn", true);
+        settings.SetInt("IsOpenHelp", 1);
+        settings.SetInt("Level_Index", 2);
         EXPECT_EQ(settings.GetInt("Coin"), 1) << what;
+        EXPECT_EQ(settings.GetInt("Level_Index"), 2) << what;
         // Not compared with EXPECT_EQ, whose account of how long texts differ takes gigabytes.
-        EXPECT_TRUE(storage.text == saved.value_or(text))
+        EXPECT_TRUE(storage.text == saved)
             << what << ": " << storage.text.size() << " bytes, of which "
             << std::ranges::count(storage.text, '\n') << " line ends";
-        EXPECT_EQ(storage.tooLong > 0, !saved) << what;
+        EXPECT_EQ(storage.tooLong > 0, tooLong) << what;
+        EXPECT_EQ(Settings(storage).GetInt("Level_Index"), tooLong ? 0 : 2) << what;
     }
 }
 

@@ -82,7 +82,7 @@ TEST(SettingsFile, SaysOnceThatItCannotBeWrittenAndHarmsNothing) {
     ASSERT_EQ(mkfifo((folder.path / "piped.lock").c_str(), 0600), 0);
     fs::create_symlink(folder.path / "planted", folder.path / "linked.lock");
     // Too long to be read whole, so that a save would lose what lies beyond.
-    const std::string large = "Coin=40\n" + std::string(100'000, '#') + '\n';
+    const std::string large = "Coin=40\n" + std::string(Settings::kLongestText, '#') + '\n';
     folder.Write("large", large);
 
     for (const fs::path& path : {folder.path / "file/below", folder.path / "pipe", folder.path,

@@ -26,6 +26,14 @@ constexpr std::uint32_t kLargestSide = 8192;
 // room for framing and metadata.
 constexpr std::size_t kLargestFile = std::size_t{9} * kLargestSide * kLargestSide;
 
+// What the PNG library keeps of the chunks beside the pixels, none of which the game reads: text,
+// inflated or not, a colour profile, inflated, and the like. A profile is seldom over a few hundred
+// kilobytes; a chunk that inflates to more, or chunks that take more together, are refused before
+// they take it, however little they take packed. (The number of chunks kept stays the library's
+// thousand: this version takes no other.)
+constexpr std::size_t kLargestChunk = std::size_t{1} << 20U;
+constexpr std::size_t kLargestChunks = std::size_t{4} << 20U;
+
 struct Rgba {
     std::uint8_t r;
     std::uint8_t g;
@@ -183,6 +191,7 @@ void EncodedImage::ReadPngHeader() {
         Fail("out of memory");
     }
     spng_set_image_limits(png.get(), kLargestSide, kLargestSide);
+    spng_set_chunk_limits(png.get(), kLargestChunk, kLargestChunks);
     if (const int error = spng_set_png_buffer(png.get(), bytes.data(), bytes.size()); error != 0) {
         Fail(spng_strerror(error));
     }

@@ -440,6 +440,59 @@ TEST_F(Decoding, ShowsTheColoursOfAJpegOfInk) {
     }
 }
 
+// `bytes` packed with zlib.
+std::string Deflated(const std::string& bytes) {
+    std::string packed(compressBound(static_cast<uLong>(bytes.size())), '\0');
+    uLongf size = packed.size();
+    compress(reinterpret_cast<Bytef*>(packed.data()), &size,
+             reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uLong>(bytes.size()));
+    packed.resize(size);
+    return packed;
+}
+
+// Text and a colour profile, which the game never reads, are bounded however little they take
+// packed, alone and together.
+TEST_F(Decoding, RefusesAPngWhoseChunksBesideThePixelsTakeTooMuch) {
+    constexpr std::size_t kKibibyte = 1024;
+    const auto text = [](std::size_t bytes) {
+        return Chunk("zTXt", std::string("Comment\0\0", 9) + Deflated(std::string(bytes, 'a')));
+    };
+    const auto profile = [](std::size_t bytes) {
+        return Chunk("iCCP", std::string("Profile\0\0", 9) + Deflated(std::string(bytes, '\0')));
+    };
+    const auto times = [](const std::string& chunk, int count) {
+        std::string chunks;
+        for (int time = 0; time < count; ++time) {
+            chunks += chunk;
+        }
+        return chunks;
+    };
+    struct Case {
+        const char* what;
+        std::string chunks;
+        bool whole = false;
+    };
+    for (const auto& [what, chunks, whole] : std::vector<Case>{
+             {"some text and a profile", text(64 * kKibibyte) + profile(256 * kKibibyte), true},
+             {"a text of 2 MiB", text(2048 * kKibibyte)},
+             {"a text of 2 MiB, in the international kind",
+              Chunk("iTXt", std::string("Comment\0\1\0en\0\0", 14) +
+                                Deflated(std::string(2048 * kKibibyte, 'a')))},
+             {"a profile of 2 MiB", profile(2048 * kKibibyte)},
+             {"ten texts of 448 KiB", times(text(448 * kKibibyte), 10)},
+         }) {
+        std::string png = Png(pixels, {});
+        folder.Write("picture.png", png.insert(png.find("IDAT") - 4, chunks));
+        try {
+            EncodedImage(assets, "picture.png").Decode();
+            EXPECT_TRUE(whole) << what << " decoded";
+        } catch (const std::runtime_error& error) {
+            EXPECT_FALSE(whole) << what << ": " << error.what();
+            EXPECT_THAT(error.what(), testing::StartsWith("corrupt asset")) << what;
+        }
+    }
+}
+
 // A file larger than any picture of the largest sides needs is refused before it is read.
 TEST_F(Decoding, RefusesUnreadAFileLargerThanAnyPicture) {
     folder.Write("picture.png", Png(pixels, {}));

@@ -5,13 +5,12 @@
 
 #include <array>
 #include <atomic>
-#include <chrono>
 #include <optional>
 #include <random>
 #include <span>
-#include <thread>
 
 #include "tests/support/temp_folder.h"
+#include "tests/support/wait.h"
 
 namespace lexipond {
 namespace {
@@ -44,16 +43,6 @@ struct Pictures : TempFolder {
 
     void Remove(const std::string& file) const { std::filesystem::remove(path / file); }
 };
-
-// Workers keep their own time, so a test waits for what they do, not for a length of time.
-template <class Condition>
-void WaitFor(Condition condition) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!condition()) {
-        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the workers never got there";
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-}
 
 // Until the workers have nothing to do: what they have not done by then, they will not do.
 void WaitUntilIdle(const DecodePool& pool) {
@@ -338,9 +327,10 @@ TEST_F(DecodingPool, APictureTakenAheadKeepsItsMemoryUntilItsShareGoes) {
     EXPECT_FALSE(pool.TakeShortfall()) << "it is told once";
     EXPECT_FALSE(pool.Ready("newer.png"));
     early.reset();
-    WaitFor([&] { return pool.Ready("newer.png").has_value(); });
+    // Woken once more, for the newer picture decoded: a wake may come after its state shows.
+    WaitFor([&] { return woken == 3; });
+    EXPECT_TRUE(pool.Ready("newer.png"));
     EXPECT_EQ(budget.Held(), kImageBytes);
-    EXPECT_EQ(woken, 3);
 }
 
 TEST_F(DecodingPool, AFrameThatWaitsForAWorkerTakesWhatElseItNeedsMeanwhile) {

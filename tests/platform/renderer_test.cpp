@@ -7,7 +7,6 @@
 #include <chrono>
 #include <set>
 #include <string>
-#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "platform/sdl/window.h"
 #include "tests/support/matchers.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/wait.h"
 
 namespace lexipond {
 namespace {
@@ -163,12 +163,12 @@ TEST_P(Rendering, APictureUploadedAheadIsKeptWholeForTheFrameThatShowsIt) {
     const TextureRef other = palette.Image("other.png", {kWhite, kWhite, kWhite, kWhite}, 760);
     show(first);
     images.Expect(next);
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!images.IsUploaded("next.png")) {
-        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "it was never uploaded ahead";
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        show(first);
-    }
+    WaitFor(
+        [&] {
+            show(first);
+            return images.IsUploaded("next.png");
+        },
+        "it was never uploaded ahead");
     std::filesystem::remove(palette.path / "next.png");
     show(other);
     EXPECT_NO_THROW(show(next)) << "had it been let go, its file would be read again";
@@ -190,12 +190,12 @@ TEST_P(Rendering, ALargePictureTheShapeOfOneOnShowIsUploadedIntoItsTextureWhenIt
     SDL_Texture* const firstTexture = images.Get(first.texture).pixels.get();
     images.Expect(next);
     images.Expect(small);
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (decoded < 2) {
-        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "they were never decoded";
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        Show(images, {first});
-    }
+    WaitFor(
+        [&] {
+            Show(images, {first});
+            return decoded >= 2;
+        },
+        "they were never decoded");
     Show(images, {first});
     EXPECT_TRUE(images.IsUploaded("small.png"));
     EXPECT_FALSE(images.IsUploaded("next.png")) << "it waits to take the first's place";
@@ -216,12 +216,12 @@ TEST_P(Rendering, ATextureThatAnUploadAheadTakesFromThePoolIsCountedOnce) {
     const TextureRef large = palette.Image("large.png", {kWhite, kWhite, kWhite, kWhite}, 1800);
     const DrawnImage small{palette.Image("small.png", {kRed, kBlue, kRed, kBlue}), whole, kWhite};
     const auto uploadUntil = [&](const char* file) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!images.IsUploaded(file)) {
-            ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << file << " was never uploaded";
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            images.UploadAhead(std::chrono::steady_clock::time_point::max());
-        }
+        WaitFor(
+            [&] {
+                images.UploadAhead(std::chrono::steady_clock::time_point::max());
+                return images.IsUploaded(file);
+            },
+            std::string(file) + " was never uploaded");
     };
     Show(images, {DrawnImage{first, whole, kWhite}});
     SDL_Texture* const pooled = images.Get(first).pixels.get();
@@ -248,11 +248,7 @@ TEST_P(Rendering, AStillWindowIsWokenOnceAPictureThatItExpectsIsDecoded) {
         SDL_PumpEvents();
         return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_USEREVENT, SDL_LASTEVENT) > 0;
     };
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!woken()) {
-        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "nothing woke the window";
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    WaitFor(woken, "nothing woke the window");
     EXPECT_FALSE(window->Show(still));
 }
 
@@ -269,13 +265,6 @@ TEST_P(Rendering, AStillScreenIsWokenToGiveBackWhatANewerPrefetchWants) {
         images.SkipFrame();
         images.UploadAhead(std::chrono::steady_clock::time_point::max());
     };
-    const auto waitFor = [](const auto& condition, const char* failure) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!condition()) {
-            ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << failure;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    };
     // 12.4 MiB each, so that the two do not fit the memory budget together.
     constexpr int kLarge = 1800;
     const TextureRef older = palette.Image("older.png", {kRed, kRed, kRed, kRed}, kLarge);
@@ -283,16 +272,16 @@ TEST_P(Rendering, AStillScreenIsWokenToGiveBackWhatANewerPrefetchWants) {
     Show(images, still);
     images.Expect(older);
     stillFrame();
-    waitFor([&] { return woken == 1; }, "the older was never decoded");
+    WaitFor([&] { return woken == 1; }, "the older was never decoded");
     stillFrame();
     ASSERT_TRUE(images.IsUploaded("older.png"));
 
     images.Expect(newer);
     stillFrame();
-    waitFor([&] { return woken == 2; }, "nothing woke the loop");
+    WaitFor([&] { return woken == 2; }, "nothing woke the loop");
     stillFrame();
     EXPECT_FALSE(images.IsUploaded("older.png"));
-    waitFor([&] { return woken == 3; }, "the newer was never decoded");
+    WaitFor([&] { return woken == 3; }, "the newer was never decoded");
     stillFrame();
     EXPECT_TRUE(images.IsUploaded("newer.png"));
 }

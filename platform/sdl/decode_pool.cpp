@@ -15,24 +15,27 @@ struct DecodePool::Job {
     enum class Stage : std::uint8_t { kQueued, kReading, kWaitsForMemory, kDecoding, kDone };
 
     std::string file;
-    unsigned prefetch = 0;  // The frame in which it was asked for.
+    Rank rank{};
     Stage stage = Stage::kQueued;
-    bool awaited = false;  // The drawing thread waits for it, memory or not.
-    // Its place among the pictures that the frame being drawn needs.
-    std::optional<std::size_t> drawnAt{};
     MemoryBudget::Share memory{};  // From the start of its decode until it is handed over.
     std::unique_ptr<EncodedImage> encoded{};  // Read, and waiting for memory.
     std::stop_source forgotten{};  // Stops its decode, which is no longer worth finishing.
     DecodedImage image{};
     std::exception_ptr failure{};
 
-    bool ForTheFrame() const { return awaited || drawnAt.has_value(); }
+    bool ForTheFrame() const { return rank.ForTheFrame(); }
     bool Forgotten() const { return forgotten.stop_requested(); }
-    // By a job that needs memory and is ranked before every prefetch older than `olderThan`.
-    bool MayBePushedOut(unsigned olderThan) const {
-        return memory && !ForTheFrame() && prefetch < olderThan;
-    }
+    bool MayBePushedOut(unsigned olderThan) const { return memory && rank.GivesWayTo(olderThan); }
 };
+
+bool DecodePool::Rank::operator<(const Rank& other) const {
+    const auto key = [](const Rank& rank) {
+        return std::tuple(!rank.awaited,
+                          rank.drawnAt.value_or(std::numeric_limits<std::size_t>::max()),
+                          std::numeric_limits<unsigned>::max() - rank.prefetch, rank.asked);
+    };
+    return key(*this) < key(other);
+}
 
 DecodePool::DecodePool(const AssetFiles& assets, MemoryBudget& budget, unsigned workerCount,
                        std::function<void()> wake)
@@ -63,10 +66,10 @@ void DecodePool::Request(const std::string& file) {
 void DecodePool::NextFrame(std::span<const std::string_view> needed) {
     const Lock lock = budget.Locked();
     for (const JobPtr& job : jobs) {
-        job->drawnAt.reset();
+        job->rank.drawnAt.reset();
     }
     for (std::size_t at = 0; at < needed.size(); ++at) {
-        Queue(lock, needed[at])->drawnAt = at;
+        Queue(lock, needed[at])->rank.drawnAt = at;
     }
     ++frame;
     budget.WakeAll();
@@ -104,12 +107,13 @@ DecodePool::Decoded DecodePool::Take(std::string_view file, const Meanwhile& mea
         lock.lock();
         const std::size_t bytes = encoded->DecodedBytes();
         MakeRoom(lock, bytes, frame + 1);
-        Decoded decoded{.memory = budget.Reserve(lock, bytes), .prefetch = frame};
+        Decoded decoded{.memory = budget.Reserve(lock, bytes),
+                        .rank = {.awaited = true, .prefetch = frame, .asked = asked++}};
         lock.unlock();
         decoded.image = encoded->Decode();
         return decoded;
     }
-    job->awaited = true;
+    job->rank.awaited = true;
     budget.WakeAll();
     while (true) {
         const Job* other = nullptr;
@@ -178,21 +182,21 @@ DecodePool::JobPtr DecodePool::Queue(const Lock& lock, std::string_view file) {
     if (JobPtr job = Find(lock, file)) {
         return job;
     }
-    return jobs.emplace_back(
-        std::make_shared<Job>(Job{.file = std::string(file), .prefetch = frame}));
+    return jobs.emplace_back(std::make_shared<Job>(
+        Job{.file = std::string(file), .rank = {.prefetch = frame, .asked = asked++}}));
 }
 
 // The pixels and their memory leave the pool, and the job is forgotten.
 DecodePool::Decoded DecodePool::HandOver(const Lock& lock, Job& job) {
     Decoded decoded{
-        .image = std::move(job.image), .memory = std::move(job.memory), .prefetch = job.prefetch};
+        .image = std::move(job.image), .memory = std::move(job.memory), .rank = job.rank};
     Forget(lock, job);
     return decoded;
 }
 
 const DecodePool::Job* DecodePool::NeededAndReady(const Lock& /*lock*/) const {
     const auto ready = std::ranges::find_if(jobs, [](const JobPtr& job) {
-        return job->drawnAt && job->stage == Job::Stage::kDone && !job->failure;
+        return job->rank.drawnAt && job->stage == Job::Stage::kDone && !job->failure;
     });
     return ready != jobs.end() ? ready->get() : nullptr;
 }
@@ -215,16 +219,21 @@ void DecodePool::Work(const std::stop_token& stop) {
 }
 
 // The one order in which jobs are read and given memory: what the drawing thread waits for, the
-// frame's pictures as it draws them, the newest prefetch; and, as the sort is stable, the order
-// asked.
+// frame's pictures as it draws them, the newest prefetch, and within each the order asked.
 std::vector<DecodePool::JobPtr> DecodePool::InTurn(const Lock& /*lock*/) const {
     std::vector<JobPtr> ranked = jobs;
-    std::ranges::stable_sort(ranked, {}, [](const JobPtr& job) {
-        return std::tuple(!job->awaited,
-                          job->drawnAt.value_or(std::numeric_limits<std::size_t>::max()),
-                          std::numeric_limits<unsigned>::max() - job->prefetch);
-    });
+    std::ranges::sort(
+        ranked, [](const JobPtr& one, const JobPtr& other) { return one->rank < other->rank; });
     return ranked;
+}
+
+// The prefetches older than `olderThan` that hold memory, in the order in which they give it back:
+// the reverse of the one order. What one job counts as room is what it is given.
+std::vector<DecodePool::JobPtr> DecodePool::GivingWay(const Lock& lock, unsigned olderThan) const {
+    std::vector<JobPtr> giving = InTurn(lock);
+    std::erase_if(giving, [&](const JobPtr& job) { return !job->MayBePushedOut(olderThan); });
+    std::ranges::reverse(giving);
+    return giving;
 }
 
 // The first job in turn that a worker can move on: one to read whose frame is shown, or one read
@@ -232,7 +241,8 @@ std::vector<DecodePool::JobPtr> DecodePool::InTurn(const Lock& /*lock*/) const {
 // holds up all that come after it.
 DecodePool::JobPtr DecodePool::Next(const Lock& lock) const {
     for (const JobPtr& job : InTurn(lock)) {
-        if (job->stage == Job::Stage::kQueued && (job->ForTheFrame() || job->prefetch < shown)) {
+        if (job->stage == Job::Stage::kQueued &&
+            (job->ForTheFrame() || job->rank.prefetch < shown)) {
             return job;
         }
         if (job->stage == Job::Stage::kReading) {
@@ -246,14 +256,14 @@ DecodePool::JobPtr DecodePool::Next(const Lock& lock) const {
 }
 
 bool DecodePool::CanHaveMemory(const Lock& lock, const Job& job) const {
-    return job.awaited || MissingMemory(lock, job) == 0;
+    return job.rank.awaited || MissingMemory(lock, job) == 0;
 }
 
 // What the job's memory lacks, once the prefetches that it may push out have gone.
 std::size_t DecodePool::MissingMemory(const Lock& lock, const Job& job) const {
     std::size_t room = 0;
-    for (const JobPtr& other : jobs) {
-        room += other->MayBePushedOut(OlderThan(job)) ? other->memory.Bytes() : 0;
+    for (const JobPtr& other : GivingWay(lock, OlderThan(job))) {
+        room += other->memory.Bytes();
     }
     return budget.Shortfall(lock, job.encoded->DecodedBytes(), room);
 }
@@ -261,26 +271,17 @@ std::size_t DecodePool::MissingMemory(const Lock& lock, const Job& job) const {
 // The prefetches whose memory the job may push out: what the frame needs pushes out every one
 // that it does not draw, and a prefetch pushes out the older ones.
 unsigned DecodePool::OlderThan(const Job& job) const {
-    return job.ForTheFrame() ? frame + 1 : job.prefetch;
+    return job.ForTheFrame() ? frame + 1 : job.rank.prefetch;
 }
 
-// Until `bytes` fit, lets go of prefetches older than `olderThan` that hold memory: those decoded
-// first, and then those being decoded.
+// Until `bytes` fit, lets go of prefetches older than `olderThan` that hold memory, as they give
+// way.
 void DecodePool::MakeRoom(const Lock& lock, std::size_t bytes, unsigned olderThan) {
-    const auto older = [&](Job::Stage stage) {
-        return std::ranges::find_if(jobs, [&](const JobPtr& job) {
-            return job->stage == stage && job->MayBePushedOut(olderThan);
-        });
-    };
-    while (!budget.Fits(lock, bytes)) {
-        auto job = older(Job::Stage::kDone);
-        if (job == jobs.end()) {
-            job = older(Job::Stage::kDecoding);
-        }
-        if (job == jobs.end()) {
+    for (const JobPtr& job : GivingWay(lock, olderThan)) {
+        if (budget.Fits(lock, bytes)) {
             return;
         }
-        Forget(lock, **job);
+        Forget(lock, *job);
     }
 }
 
@@ -311,7 +312,7 @@ void DecodePool::Read(Lock& lock, Job& job) {
     budget.WakeAll();
     // A still screen sleeps until it is woken, and may hold what the prefetch waits for.
     if (!failure && !job.Forgotten() && !job.ForTheFrame() && !CanHaveMemory(lock, job)) {
-        shortfall = Shortfall{MissingMemory(lock, job), job.prefetch};
+        shortfall = Shortfall{MissingMemory(lock, job), job.rank.prefetch};
         Wake(lock);
     }
 }

@@ -22,11 +22,13 @@ namespace lexipond {
 // A prefetch begins once the frame that asked for it is on the screen, when the pictures that it
 // no longer shows are let go and its drawing no longer needs the cores.
 //
-// Jobs are read and given memory in one order: what the drawing thread waits for, then the
+// Jobs are read and given memory in one order (`Rank`): what the drawing thread waits for, then the
 // pictures of the frame being drawn in the order in which it draws them, then the newest prefetch,
 // and within each the order in which they were asked for. A worker takes the first job in that
 // order that it can move on, and none after a job that is still being read or that waits for
 // memory that it cannot have. A picture that waits for memory has been read, and holds no worker.
+// Memory is taken back in the reverse order: what is ranked last gives way first, whether a job
+// holds it or a texture uploaded ahead (which the image cache lets go of in that order too).
 //
 // Each decode first reserves its pixels' bytes in the memory budget, and the job holds that share
 // until it hands the pixels over. Of two prefetches, the newer is the likelier to be drawn: it
@@ -38,11 +40,29 @@ namespace lexipond {
 // flight stops as soon as its decoder looks, into memory that is still its own.
 class DecodePool {
 public:
+    // A picture's place in the one order, which it keeps once decoded.
+    struct Rank {
+        bool awaited = false;                  // The drawing thread waits for it, memory or not.
+        std::optional<std::size_t> drawnAt{};  // Its place among the pictures of the frame drawn.
+        unsigned prefetch = 0;                 // The frame that asked for it.
+        std::size_t asked = 0;                 // How many pictures were asked for before it.
+
+        bool ForTheFrame() const { return awaited || drawnAt.has_value(); }
+        // Whether a picture that needs memory, and pushes out prefetches older than `olderThan`,
+        // may take this one's.
+        bool GivesWayTo(unsigned olderThan) const { return !ForTheFrame() && prefetch < olderThan; }
+        // Ranked before `other`: read and given memory first.
+        bool operator<(const Rank& other) const;
+    };
+
+    // Whether `one` gives its memory back before `other`: what is ranked last gives way first.
+    static bool GivesWayBefore(const Rank& one, const Rank& other) { return other < one; }
+
     // Decoded pixels and their share of the memory budget, which they keep until it is destroyed.
     struct Decoded {
         DecodedImage image{};
         MemoryBudget::Share memory{};
-        unsigned prefetch = 0;  // The frame that asked for it.
+        Rank rank{};
     };
 
     // `wake` is called on a worker, never under the pool's lock, when the drawing thread may have
@@ -112,6 +132,7 @@ private:
     JobPtr Queue(const Lock& lock, std::string_view file);
     std::vector<JobPtr> InTurn(const Lock& lock) const;
     JobPtr Next(const Lock& lock) const;
+    std::vector<JobPtr> GivingWay(const Lock& lock, unsigned olderThan) const;
     bool CanHaveMemory(const Lock& lock, const Job& job) const;
     std::size_t MissingMemory(const Lock& lock, const Job& job) const;
     unsigned OlderThan(const Job& job) const;
@@ -132,7 +153,8 @@ private:
     std::vector<JobPtr> jobs;            // In the order in which they were asked for.
     std::optional<Shortfall> shortfall;  // Not yet told to the drawing thread.
     unsigned frame = 0;
-    unsigned shown = 0;  // Prefetches asked for in earlier frames than this may be decoded.
+    std::size_t asked = 0;  // Pictures asked for so far.
+    unsigned shown = 0;     // Prefetches asked for in earlier frames than this may be decoded.
 
     // Last, so that they stop before anything that they use goes.
     std::vector<std::jthread> workers;

@@ -83,7 +83,8 @@ void ImageCache::TrimFor(const DrawList& frame) {
 }
 
 // A prefetch waits for memory that the decoding pool cannot push out. Textures uploaded ahead for
-// older prefetches, if they hold it, go, the oldest first, until it has what it lacks.
+// older prefetches, if they hold it, go as they give way in the pool's order, what is ranked last
+// first, until it has what it lacks.
 void ImageCache::GiveBackShortfall() {
     const std::optional<DecodePool::Shortfall> shortfall = pool.TakeShortfall();
     if (!shortfall) {
@@ -91,11 +92,12 @@ void ImageCache::GiveBackShortfall() {
     }
     std::vector<Entries::iterator> older;
     for (auto entry = images.begin(); entry != images.end(); ++entry) {
-        if (entry->second.ahead && entry->second.prefetch < shortfall->olderThan) {
+        if (entry->second.ahead && entry->second.rank.GivesWayTo(shortfall->olderThan)) {
             older.push_back(entry);
         }
     }
-    std::ranges::sort(older, {}, [](const auto& entry) { return entry->second.prefetch; });
+    std::ranges::sort(older, DecodePool::GivesWayBefore,
+                      [](const auto& entry) { return entry->second.rank; });
     std::size_t given = 0;
     for (const auto& entry : older) {
         if (given >= shortfall->bytes) {
@@ -172,7 +174,7 @@ void ImageCache::UploadAhead(std::chrono::steady_clock::time_point deadline) {
         images.insert_or_assign(file, Entry{.texture = Upload(decoded->image, file),
                                             .user = user,
                                             .ahead = std::move(decoded->memory),
-                                            .prefetch = decoded->prefetch});
+                                            .rank = decoded->rank});
         next = expected.erase(next);
     }
     // A pooled texture that was uploaded into is counted by its share alone from now on, and no

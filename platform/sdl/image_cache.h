@@ -63,7 +63,7 @@ private:
         std::weak_ptr<const Texture> user{};  // The latest engine texture to show it.
         // Uploaded ahead and not yet shown: its memory is the budget's until a frame shows it.
         MemoryBudget::Share ahead{};
-        unsigned prefetch = 0;  // The frame that asked for it.
+        DecodePool::Rank rank{};  // Its place in the order in which pictures give way.
     };
 
     using Entries = std::map<std::string, Entry, std::less<>>;

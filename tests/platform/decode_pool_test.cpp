@@ -7,7 +7,9 @@
 #include <atomic>
 #include <optional>
 #include <random>
+#include <set>
 #include <span>
+#include <string>
 
 #include "tests/support/temp_folder.h"
 #include "tests/support/wait.h"
@@ -274,6 +276,62 @@ TEST_F(DecodingPool, APrefetchReadsNoMoreOfItsFilesWhileOneOfItsPicturesWaitsFor
     }
 }
 
+// Memory is taken back in the reverse of the one order: the oldest prefetch first, and within one
+// the picture asked for last. A picture counts as room only what the pool holds, and is given that.
+TEST_F(DecodingPool, WhatIsRankedLastGivesWayFirst) {
+    // Each holder takes a third of the budget: two of an older prefetch, and one of a newer.
+    constexpr std::array<const char*, 3> kHolders{"first.png", "second.png", "newer.png"};
+    constexpr int kTwoThirds = 362;
+    constexpr int kWhole = 443;
+    struct Case {
+        int side;                // Of the newest prefetch's picture, which lacks memory.
+        const char* takenAhead;  // A holder taken ahead, whose memory the pool cannot push out.
+        std::size_t shortfall;   // Told while it holds it.
+        std::set<std::string> left;
+    };
+    const std::array<Case, 5> cases{{
+        {kSide, nullptr, 0, {"first.png", "newer.png"}},
+        {kTwoThirds, nullptr, 0, {"newer.png"}},
+        {kWhole, nullptr, 0, {}},
+        {kSide, "second.png", 0, {"newer.png"}},
+        {kWhole, "second.png", RgbaBytes(kWhole, kWhole) - 2 * kImageBytes, {}},
+    }};
+    for (const auto& [side, takenAhead, shortfall, left] : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << side << " taken ahead " << (takenAhead ? takenAhead : "-"));
+        for (const char* file : kHolders) {
+            pictures.Save(file, kSide, 1);
+        }
+        pictures.Save("newest.png", side, 1);
+        DecodePool pool(assets, Budget(3 * kImageBytes), 1);
+        pool.Request(kHolders[0]);
+        pool.Request(kHolders[1]);
+        Frame(pool);
+        WaitFor([&] { return budget.Held() == 2 * kImageBytes; });
+        pool.Request(kHolders[2]);
+        Frame(pool);
+        WaitFor([&] { return budget.Held() == 3 * kImageBytes; });
+        std::optional<DecodePool::Decoded> ahead =
+            takenAhead != nullptr ? pool.TakeReady(takenAhead) : std::nullopt;
+
+        pool.Request("newest.png");
+        Frame(pool);
+        WaitUntilIdle(pool);
+        const std::optional<DecodePool::Shortfall> told = pool.TakeShortfall();
+        EXPECT_EQ(told.has_value() ? told->bytes : 0, shortfall);
+        ahead.reset();
+        WaitFor([&] { return pool.Ready("newest.png").has_value(); });
+        WaitUntilIdle(pool);
+        for (const char* file : kHolders) {
+            EXPECT_EQ(pool.Ready(file).has_value(), left.contains(file)) << file;
+        }
+        EXPECT_EQ(budget.Held(), RgbaBytes(side, side) + left.size() * kImageBytes);
+        for (const char* file : kHolders) {
+            pictures.Remove(file);
+        }
+    }
+}
+
 TEST_F(DecodingPool, ItsBudgetMayGrowAndShrinkWithWhatIsOnShow) {
     for (const char* file : {"one.png", "two.png", "three.png"}) {
         pictures.Save(file, kSide, 1);
@@ -323,7 +381,7 @@ TEST_F(DecodingPool, APictureTakenAheadKeepsItsMemoryUntilItsShareGoes) {
     const std::optional<DecodePool::Shortfall> shortfall = pool.TakeShortfall();
     ASSERT_TRUE(shortfall) << "a still screen is woken to give its memory back";
     EXPECT_EQ(shortfall->bytes, kImageBytes);
-    EXPECT_EQ(shortfall->olderThan, early->prefetch + 1);
+    EXPECT_EQ(shortfall->olderThan, early->rank.prefetch + 1);
     EXPECT_FALSE(pool.TakeShortfall()) << "it is told once";
     EXPECT_FALSE(pool.Ready("newer.png"));
     early.reset();

@@ -286,6 +286,50 @@ TEST_P(Rendering, AStillScreenIsWokenToGiveBackWhatANewerPrefetchWants) {
     EXPECT_TRUE(images.IsUploaded("newer.png"));
 }
 
+// Textures uploaded ahead give memory back to a newer prefetch in the order in which the decoding
+// pool's pictures give way, the reverse of the one order: the oldest prefetch first, and within one
+// the picture asked for last; and no more of them than it lacks.
+TEST_P(Rendering, TexturesUploadedAheadGiveWayInTheReverseOfTheOneOrder) {
+    // Each holder takes 5.5 MiB of the 20: two of an older prefetch, and one of a newer.
+    constexpr int kHolder = 1200;
+    // Of a newest prefetch's picture that takes a little less than two holders, or three.
+    constexpr int kTwoHolders = 1697;
+    constexpr int kThreeHolders = 2078;
+    constexpr std::array<const char*, 3> kHolders{"first.png", "second.png", "newer.png"};
+    for (const auto& [side, left] :
+         {std::pair{kHolder, std::set<std::string>{"first.png", "newer.png"}},
+          {kTwoHolders, {"newer.png"}},
+          {kThreeHolders, {}}}) {
+        SCOPED_TRACE(side);
+        ImageCache images(*SDL_GetRenderer(&window->Handle()), assets);
+        const DrawList still{
+            DrawnImage{palette.Image("still.png", {kRed, kRed, kRed, kRed}), whole, kWhite}};
+        // Expected in one frame, and uploaded ahead by the still frames that follow it.
+        const auto prefetch = [&](const std::vector<std::string>& files, int pictureSide) {
+            std::vector<TextureRef> textures;
+            for (const std::string& file : files) {
+                textures.push_back(palette.Image(file, {kBlue, kBlue, kBlue, kBlue}, pictureSide));
+                images.Expect(textures.back());
+            }
+            WaitFor([&] {
+                images.TrimFor(still);
+                images.SkipFrame();
+                images.UploadAhead(std::chrono::steady_clock::time_point::max());
+                return std::ranges::all_of(
+                    files, [&](const std::string& file) { return images.IsUploaded(file); });
+            });
+            return textures;
+        };
+        Show(images, still);
+        const auto older = prefetch({kHolders[0], kHolders[1]}, kHolder);
+        const auto newer = prefetch({kHolders[2]}, kHolder);
+        const auto newest = prefetch({"newest.png"}, side);
+        for (const char* file : kHolders) {
+            EXPECT_EQ(images.IsUploaded(file), left.contains(file)) << file;
+        }
+    }
+}
+
 TEST_P(Rendering, ANewScreenThatShowsTheSameFileDecodesItNoMore) {
     TextureRef last = palette.Image("same.png", {kRed, kRed, kRed, kRed});
     Draw({DrawnImage{last, whole, kWhite}});

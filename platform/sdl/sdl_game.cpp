@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_game.h"
 
 #include <random>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -30,10 +31,16 @@ SdlGame::AllocatorRules::AllocatorRules() {
 }
 
 SdlGame::SdlGame(Application& application, const Options& options)
+    : SdlGame(application, options,
+              std::make_unique<SettingsFile>(options.settingsFile ? *options.settingsFile
+                                                                  : DefaultSettingsFile())) {}
+
+SdlGame::SdlGame(Application& application, const Options& options,
+                 std::unique_ptr<SettingsStorage> settingsStorage)
     : window(assets, options.size),
       mixer(assets),
-      settingsFile(options.settingsFile ? *options.settingsFile : DefaultSettingsFile()),
-      director({window, assets, mixer, settingsFile}, std::random_device()()),
+      settingsStorage(std::move(settingsStorage)),
+      director({window, assets, mixer, *this->settingsStorage}, std::random_device()()),
       loop(director, application, window) {}
 
 }  // namespace lexipond

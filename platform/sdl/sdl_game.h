@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/director.h"
 #include "platform/options.h"
 #include "platform/posix/settings_file.h"
@@ -13,7 +15,10 @@ namespace lexipond {
 // An application on a real window, sound device and settings file, launched and showing its
 // first frame. Throws std::runtime_error if it cannot get that far.
 struct SdlGame {
+    // The settings are kept in the file that the options name, or else in the player's own.
     SdlGame(Application& application, const Options& options);
+    SdlGame(Application& application, const Options& options,
+            std::unique_ptr<SettingsStorage> settingsStorage);
 
     // Set before anything else is made, so that nothing is allocated under other rules.
     struct AllocatorRules {
@@ -23,7 +28,7 @@ struct SdlGame {
     AssetFiles assets;
     Window window;
     Mixer mixer;
-    SettingsFile settingsFile;
+    std::unique_ptr<SettingsStorage> settingsStorage;
     Director director;
     GameLoop loop;
 };

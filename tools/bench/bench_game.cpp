@@ -1,5 +1,6 @@
 #include "tools/bench/bench_game.h"
 
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -7,6 +8,7 @@
 #include "app/start_up.h"
 #include "tools/bench/bare_sdl.h"
 #include "tools/bench/measure.h"
+#include "tools/bench/slowed_storage.h"
 
 namespace lexipond {
 namespace {
@@ -43,9 +45,17 @@ void RequireWholeWindow(SDL_Window& window, SDL_Renderer& renderer, Vec2 size) {
 // Half a second, in which the workers decode what the new screen expects.
 constexpr int kSettlingFrames = 30;
 
+std::unique_ptr<SettingsStorage> Storage(Duration slowerSyncs) {
+    if (slowerSyncs > 0s) {
+        return std::make_unique<SlowedStorage>(kBenchSettingsFile, slowerSyncs);
+    }
+    return std::make_unique<SettingsFile>(kBenchSettingsFile);
+}
+
 }  // namespace
 
-BenchGame::BenchGame(Vec2 size) : game(*Application::Installed(), {size, kBenchSettingsFile}) {
+BenchGame::BenchGame(Vec2 size, Duration slowerSyncs)
+    : game(*Application::Installed(), {size, kBenchSettingsFile}, Storage(slowerSyncs)) {
     RequireWholeWindow(game.window.Handle(), Renderer(), size);
 }
 

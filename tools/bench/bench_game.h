@@ -22,7 +22,8 @@ inline const std::filesystem::path kBenchSettingsFile = kBenchFolder / "settings
 // The real game in a real window of `size`, with the clock in the benchmark's hands. Throws if the
 // window is not wholly on the screen at that size, where it might draw less than a phone would.
 struct BenchGame {
-    explicit BenchGame(Vec2 size = kDesignSize);
+    // Every sync of the settings takes `slowerSyncs` more than the disk's own.
+    explicit BenchGame(Vec2 size = kDesignSize, Duration slowerSyncs = 0s);
 
     SDL_Renderer& Renderer() const { return *SDL_GetRenderer(&game.window.Handle()); }
 

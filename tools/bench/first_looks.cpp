@@ -105,9 +105,9 @@ std::string Ratio(double ratio) { return Fixed(ratio, 2); }
 
 }  // namespace
 
-std::vector<StoryFrame> TimeStory(Vec2 size) {
+std::vector<StoryFrame> TimeStory(Vec2 size, Duration slowerSyncs) {
     std::filesystem::remove(kBenchSettingsFile);
-    BenchGame bench(size);
+    BenchGame bench(size, slowerSyncs);
     TimedStory story(bench);
     story.Play();
     return std::move(story.frames);
@@ -166,13 +166,25 @@ void FirstLooks::Add(const std::vector<StoryFrame>& story, const std::vector<Dec
     }
 }
 
+std::string FirstLooks::Where() const {
+    std::string where = "at " + std::to_string(static_cast<int>(size.x)) + "x" +
+                        std::to_string(static_cast<int>(size.y));
+    if (slowerSyncs > 0s) {
+        where +=
+            ", every sync of the settings " +
+            std::to_string(std::chrono::round<std::chrono::milliseconds>(slowerSyncs).count()) +
+            " ms slower,";
+    }
+    return where;
+}
+
 void FirstLooks::Print(std::ostream& out) const {
     PrintFrames(out);
     PrintFirstFrames(out);
 }
 
 void FirstLooks::PrintFrames(std::ostream& out) const {
-    out << "\nFrames at " << size.x << "x" << size.y
+    out << "\nFrames " << Where()
         << " in ms, each beside its floor: bare SDL drawing one full-window image right after it\n"
         << std::left << std::setw(22) << "" << std::right << std::setw(7) << ""
         << "  median             95th percentile    worst              over 16.7 ms\n"
@@ -200,7 +212,7 @@ void FirstLooks::PrintFrames(std::ostream& out) const {
 }
 
 void FirstLooks::PrintFirstFrames(std::ostream& out) const {
-    out << "\nFirst frames at " << size.x << "x" << size.y
+    out << "\nFirst frames " << Where()
         << " in ms, from the tap or frame that builds the screen to the end of its first\n"
            "frame, beside SDL_image decoding its pictures one after another on one thread "
            "(the goal is 0.5 × or less)\n"

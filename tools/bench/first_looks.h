@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <ostream>
+#include <string>
 #include <vector>
 
+#include "engine/duration.h"
 #include "engine/geometry.h"
 #include "tools/bench/measure.h"
 #include "tools/bench/story.h"
@@ -23,8 +25,9 @@ struct StoryFrame {
     double floorSeconds = 0;  // Of a drawn frame: one full-window image, drawn right after it.
 };
 
-// Plays the story in a window of `size`, with settings that have never been stored.
-std::vector<StoryFrame> TimeStory(Vec2 size);
+// Plays the story in a window of `size`, with settings that have never been stored, on a disk
+// whose every sync of them takes `slowerSyncs` more.
+std::vector<StoryFrame> TimeStory(Vec2 size, Duration slowerSyncs);
 
 struct Decoding {
     Moment moment = Moment::kLaunchToMenu;
@@ -41,10 +44,10 @@ std::vector<Decoding> TimeDecoding(Vec2 size);
 // something else.
 std::filesystem::path PlainPictures();
 
-// The figures of one window size, summed up over the stories played at it.
+// The figures of one window size and disk, summed up over the stories played there.
 class FirstLooks {
 public:
-    explicit FirstLooks(Vec2 size) : size(size) {}
+    FirstLooks(Vec2 size, Duration slowerSyncs) : size(size), slowerSyncs(slowerSyncs) {}
 
     void Add(const std::vector<StoryFrame>& story, const std::vector<Decoding>& decodings);
 
@@ -57,7 +60,11 @@ private:
     void PrintFrames(std::ostream& out) const;
     void PrintFirstFrames(std::ostream& out) const;
 
+    // What the figures are of.
+    std::string Where() const;
+
     Vec2 size;
+    Duration slowerSyncs;
     std::array<Comparison, kMoments> frames;
     // Of the moments that end on a new screen: its first frame against decoding its pictures.
     std::array<Comparison, kMoments> firstFrames;

@@ -47,14 +47,17 @@ void LaunchToFirstFrame(benchmark::State& state) {
     comparison.Report(state);
 }
 
-// Every frame of the story at one window size, and its first frames. The game and the decoding
-// floor each play it in a process of their own, where no image has been decoded yet.
+// Every frame of the story at one window size, and its first frames, on a disk whose syncs of the
+// settings take the third argument's milliseconds more. The game and the decoding floor each
+// play it in a process of their own, where no image has been decoded yet.
 void FirstFrames(benchmark::State& state) {
     const Vec2 size{static_cast<float>(state.range(0)), static_cast<float>(state.range(1))};
+    const Duration slowerSyncs = std::chrono::milliseconds(state.range(2));
     PlainPictures();
-    FirstLooks looks(size);
+    FirstLooks looks(size, slowerSyncs);
     while (state.KeepRunning()) {
-        const std::vector<StoryFrame> frames = InFreshProcess([&] { return TimeStory(size); });
+        const std::vector<StoryFrame> frames =
+            InFreshProcess([&] { return TimeStory(size, slowerSyncs); });
         looks.Add(frames, InFreshProcess([&] { return TimeDecoding(size); }));
         double seconds = 0;
         for (const StoryFrame& frame : frames) {
@@ -216,7 +219,13 @@ void InMilliseconds(benchmark::internal::Benchmark* benchmark) {
 
 // Those that fork come first, while this process has not yet loaded a graphics driver.
 BENCHMARK(LaunchToFirstFrame)->Iterations(15)->Apply(InMilliseconds);
-BENCHMARK(FirstFrames)->Args({640, 1136})->Args({1080, 2400})->Iterations(1)->Apply(InMilliseconds);
+// A phone's flash under load may take tens of milliseconds to sync.
+BENCHMARK(FirstFrames)
+    ->Args({640, 1136, 0})
+    ->Args({1080, 2400, 0})
+    ->Args({640, 1136, 60})
+    ->Iterations(1)
+    ->Apply(InMilliseconds);
 BENCHMARK(PeakMemory)->Iterations(1)->Apply(InMilliseconds);
 BENCHMARK(MenuWaves)->Iterations(200)->Apply(InMilliseconds);
 BENCHMARK(SixBursts)->Iterations(200)->Apply(InMilliseconds);

@@ -1,9 +1,20 @@
 #include "platform/sdl/jpeg_decompressor.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace lexipond {
 namespace {
+
+// A picture saved progressive has ten scans in libjpeg's own progression, and a hundred leave room
+// for any saver's; a file of more is damage, every scan of which would take a pass over the whole
+// picture.
+constexpr int kMostScans = 100;
+
+// What the library may take beside the pixels: a progressive file's coefficients, two bytes each
+// of at most four channels at full resolution, and the rows and tables that it works with.
+constexpr std::size_t kCoefficientBytes = 8;  // A pixel.
+constexpr std::size_t kWorkingBytes = std::size_t{16} << 20U;
 
 // Of two shares of 0 to 255, rounded.
 std::uint8_t Times(unsigned a, unsigned b) {
@@ -19,6 +30,7 @@ JpegDecompressor::JpegDecompressor(std::string_view file) : bytes(file) {
     errors.error_exit = &Stop;
     errors.emit_message = &Warn;
     info.client_data = this;
+    progress.progress_monitor = &Look;
 }
 
 JpegDecompressor::~JpegDecompressor() { jpeg_destroy_decompress(&info); }
@@ -38,17 +50,21 @@ bool JpegDecompressor::ReadPixels(std::uint8_t* rgba, std::size_t pitch,
     // The library turns YCCK into CMYK, but not CMYK into RGB.
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
+    info.mem->max_memory_to_use =
+        static_cast<long>(kCoefficientBytes * info.image_width * info.image_height + kWorkingBytes);
+    info.progress = &progress;
+    wanted = &stop;
     if (setjmp(errors.jump) != 0) {
+        if (stop.stop_requested()) {
+            jpeg_abort_decompress(&info);
+            return true;
+        }
         return false;
     }
     jpeg_start_decompress(&info);
     constexpr JDIMENSION kRowsAtOnce = 4;
     std::array<JSAMPROW, kRowsAtOnce> rows{};
     while (info.output_scanline < info.output_height) {
-        if (stop.stop_requested()) {
-            jpeg_abort_decompress(&info);
-            return true;
-        }
         const JDIMENSION count = std::min(kRowsAtOnce, info.output_height - info.output_scanline);
         for (JDIMENSION row = 0; row < count; ++row) {
             rows.at(row) = rgba + (info.output_scanline + row) * pitch;
@@ -82,6 +98,19 @@ void JpegDecompressor::Stop(j_common_ptr common) {
     auto& self = *static_cast<JpegDecompressor*>(common->client_data);
     (*common->err->format_message)(common, self.why.data());
     std::longjmp(self.errors.jump, 1);
+}
+
+// Leaves the step under way, as an error does, once the pixels are no longer wanted or a file
+// shows more scans than any picture has.
+void JpegDecompressor::Look(j_common_ptr common) {
+    auto& self = *static_cast<JpegDecompressor*>(common->client_data);
+    if (self.wanted->stop_requested()) {
+        std::longjmp(self.errors.jump, 1);
+    }
+    if (reinterpret_cast<j_decompress_ptr>(common)->input_scan_number > kMostScans) {
+        std::snprintf(self.why.data(), self.why.size(), "it has more than %d scans", kMostScans);
+        std::longjmp(self.errors.jump, 1);
+    }
 }
 
 void JpegDecompressor::Warn(j_common_ptr common, int level) {

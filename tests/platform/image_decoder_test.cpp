@@ -440,6 +440,86 @@ TEST_F(Decoding, ShowsTheColoursOfAJpegOfInk) {
     }
 }
 
+// A grey JPEG saved progressive in `scans` scans, 2 to 127: the first holds the mean of each block,
+// the next ones bands of the rest, and those after refine the lowest bit of one coefficient each.
+std::string ProgressiveJpeg(const std::vector<std::uint8_t>& rgba, int scans) {
+    std::vector<jpeg_scan_info> script{{1, {0}, 0, 0, 0, 0}};
+    const int bands = std::min(scans - 1, 63);
+    const int refined = scans - 1 - bands;
+    for (int band = 0; band < bands; ++band) {
+        script.push_back(
+            {1, {0}, 1 + 63 * band / bands, 63 * (band + 1) / bands, 0, refined > 0 ? 1 : 0});
+    }
+    for (int coefficient = 1; coefficient <= refined; ++coefficient) {
+        script.push_back({1, {0}, coefficient, coefficient, 1, 0});
+    }
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = kWidth;
+    info.image_height = kHeight;
+    info.input_components = 1;
+    info.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    info.scan_info = script.data();
+    info.num_scans = static_cast<int>(script.size());
+    jpeg_start_compress(&info, TRUE);
+    std::vector<std::uint8_t> row(kWidth);
+    while (info.next_scanline < info.image_height) {
+        for (std::size_t x = 0; x < kWidth; ++x) {
+            row[x] = rgba[(std::size_t{info.next_scanline} * kWidth + x) * 4];
+        }
+        JSAMPROW rows = row.data();
+        jpeg_write_scanlines(&info, &rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    std::string bytes(reinterpret_cast<const char*>(out), size);
+    std::free(out);
+    jpeg_destroy_compress(&info);
+    return bytes;
+}
+
+// Every scan of a progressive JPEG takes a pass over the whole picture before its first row is
+// given, so the scans are bounded, and a decode that is no longer wanted stops among them.
+TEST_F(Decoding, BoundsTheScansOfAJpegAndStopsAmongThem) {
+    struct Case {
+        const char* what;
+        int scans;
+        bool whole = false;
+    };
+    for (const auto& [what, scans, whole] :
+         {Case{"ten scans", 10, true}, Case{"a hundred scans", 100, true},
+          Case{"a hundred and one scans", 101}}) {
+        folder.Write("picture.jpg", ProgressiveJpeg(pixels, scans));
+        try {
+            const DecodedImage decoded = EncodedImage(assets, "picture.jpg").Decode();
+            EXPECT_TRUE(whole && decoded.pixels.size() == pixels.size()) << what << " decoded";
+        } catch (const std::runtime_error& error) {
+            EXPECT_FALSE(whole) << what << ": " << error.what();
+            EXPECT_THAT(error.what(), testing::HasSubstr("picture.jpg: it has more than 100 scans"))
+                << what;
+        }
+    }
+
+    // Cut short after its fifth scan, which a decode that reads every scan before it looks for
+    // the stop finds.
+    const std::string jpeg = ProgressiveJpeg(pixels, 10);
+    std::size_t cut = 0;
+    for (int scan = 0; scan < 6; ++scan) {
+        cut = jpeg.find("\xFF\xDA", cut + 1);
+    }
+    ASSERT_NE(cut, std::string::npos);
+    folder.Write("picture.jpg", jpeg.substr(0, cut));
+    EXPECT_THROW(EncodedImage(assets, "picture.jpg").Decode(), std::runtime_error);
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_TRUE(EncodedImage(assets, "picture.jpg").Decode(stop.get_token()).pixels.empty());
+}
+
 // `bytes` packed with zlib.
 std::string Deflated(const std::string& bytes) {
     std::string packed(compressBound(static_cast<uLong>(bytes.size())), '\0');

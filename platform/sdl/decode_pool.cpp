@@ -159,12 +159,7 @@ std::optional<DecodePool::Shortfall> DecodePool::TakeShortfall() {
 
 bool DecodePool::Idle() const {
     const Lock lock = budget.Locked();
-    return std::ranges::none_of(jobs,
-                                [](const JobPtr& job) {
-                                    return job->stage == Job::Stage::kReading ||
-                                           job->stage == Job::Stage::kDecoding;
-                                }) &&
-           Next(lock) == nullptr;
+    return busy == 0 && Next(lock) == nullptr;
 }
 
 // Decoded, and not failed.
@@ -207,11 +202,13 @@ void DecodePool::Work(const std::stop_token& stop) {
     // The wait only picks: what the job needs is done once it returns.
     while (budget.Wait(lock, stop, [&] { return (job = Next(lock)) != nullptr; }) &&
            !stop.stop_requested()) {
+        ++busy;
         if (job->stage == Job::Stage::kQueued) {
             Read(lock, *job);
         } else {
             Decode(lock, *job);
         }
+        --busy;
     }
     lock.unlock();
     // SDL keeps a thread's last error for it, and lets it go by itself only for its own threads.
@@ -310,7 +307,8 @@ void DecodePool::Read(Lock& lock, Job& job) {
     job.encoded = std::move(encoded);
     job.stage = failure ? Job::Stage::kDone : Job::Stage::kWaitsForMemory;
     budget.WakeAll();
-    // A still screen sleeps until it is woken, and may hold what the prefetch waits for.
+    // A loop whose director is idle sleeps until it is woken, and its textures uploaded ahead may
+    // hold what the prefetch waits for.
     if (!failure && !job.Forgotten() && !job.ForTheFrame() && !CanHaveMemory(lock, job)) {
         shortfall = Shortfall{MissingMemory(lock, job), job.rank.prefetch};
         Wake(lock);

@@ -27,8 +27,10 @@ namespace lexipond {
 // and within each the order in which they were asked for. A worker takes the first job in that
 // order that it can move on, and none after a job that is still being read or that waits for
 // memory that it cannot have. A picture that waits for memory has been read, and holds no worker.
-// Memory is taken back in the reverse order: what is ranked last gives way first, whether a job
-// holds it or a texture uploaded ahead (which the image cache lets go of in that order too).
+// So the workers read one file at a time, but for a job ranked before the one being read, as the
+// frame's pictures are before a prefetch; and the drawing thread may read one of the frame's
+// itself. Memory is taken back in the reverse order: what is ranked last gives way first, whether a
+// job holds it or a texture uploaded ahead (which the image cache lets go of in that order too).
 //
 // Each decode first reserves its pixels' bytes in the memory budget, and the job holds that share
 // until it hands the pixels over. Of two prefetches, the newer is the likelier to be drawn: it
@@ -118,8 +120,9 @@ public:
     };
     std::optional<Shortfall> TakeShortfall();
 
-    // Whether the workers have nothing to do until something changes: none reads or decodes, and
-    // none can begin. Tests wait for it, rather than for a length of time.
+    // Whether the workers have nothing to do until something changes: none reads or decodes, not
+    // even a job that was dropped, and none can begin. Tests wait for it, rather than for a length
+    // of time.
     bool Idle() const;
 
 private:
@@ -154,6 +157,7 @@ private:
     std::optional<Shortfall> shortfall;  // Not yet told to the drawing thread.
     unsigned frame = 0;
     std::size_t asked = 0;  // Pictures asked for so far.
+    unsigned busy = 0;      // Workers that read or decode, whether their job is dropped or not.
     unsigned shown = 0;     // Prefetches asked for in earlier frames than this may be decoded.
 
     // Last, so that they stop before anything that they use goes.

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/sdl/image_texture.h"
+
 namespace lexipond {
 namespace {
 
@@ -23,10 +25,7 @@ void DrawEachStateOnce(SDL_Renderer& renderer, SDL_Texture& target) {
     for (const int width : kSides) {
         for (const int height : kSides) {
             // As the image cache makes them.
-            const auto image = Own(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32,
-                                                     SDL_TEXTUREACCESS_STATIC, width, height),
-                                   kFailure);
-            SDL_SetTextureScaleMode(image.get(), SDL_ScaleModeLinear);
+            const auto image = CreateImageTexture(renderer, width, height, kFailure);
             for (const SDL_BlendMode blend : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND}) {
                 SDL_SetTextureBlendMode(image.get(), blend);
                 DrawWhole(renderer, *image, width, height);
@@ -40,7 +39,12 @@ void DrawEachStateOnce(SDL_Renderer& renderer, SDL_Texture& target) {
             SDL_RenderFlush(&renderer);
         }
     }
-    // As lines and the damage rectangles' backgrounds are drawn.
+    // As segments are drawn, in plain triangles, and the damage rectangles' backgrounds filled.
+    constexpr SDL_Color kBlack{0, 0, 0, SDL_ALPHA_OPAQUE};
+    constexpr std::array<SDL_Vertex, 3> kTriangle{
+        {{{0, 0}, kBlack, {}}, {{1, 0}, kBlack, {}}, {{0, 1}, kBlack, {}}}};
+    SDL_RenderGeometry(&renderer, nullptr, kTriangle.data(), static_cast<int>(kTriangle.size()),
+                       nullptr, 0);
     SDL_RenderFillRect(&renderer, nullptr);
     SDL_RenderFlush(&renderer);
 }

@@ -47,7 +47,7 @@ bool GameLoop::RunFrame() {
 
 void GameLoop::TakeEvents() {
     SDL_Event event;
-    // An idle screen sleeps until there is input.
+    // While the director is idle, the loop sleeps until there is input or a worker wakes it.
     if (director.IsIdle() && SDL_WaitEvent(&event) != 0) {
         Handle(event);
     }

@@ -20,8 +20,8 @@ public:
     // Until the game ends or is told to quit.
     void Run();
 
-    // Takes events until the next frame is due, which on an idle screen is not before there has
-    // been one, and then runs that frame. Says whether anything was drawn.
+    // Takes events until the next frame is due, which while the director is idle is not before
+    // there has been one, and then runs that frame. Says whether anything was drawn.
     bool RunFrame();
 
 private:

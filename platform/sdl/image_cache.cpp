@@ -10,9 +10,6 @@ namespace {
 
 constexpr int kLargeImagePixels = 512 * 1024;
 
-// The decoder's own layout, which needs no conversion on the way up.
-constexpr SDL_PixelFormatEnum kFormat = SDL_PIXELFORMAT_RGBA32;
-
 // The drawing thread decodes too, when it would otherwise wait, so a new board's three large
 // pictures decode side by side. The memory budget, not the number of workers, bounds what they
 // hold.
@@ -190,10 +187,7 @@ ImageTexture ImageCache::Upload(const DecodedImage& decoded, std::string_view fi
     SdlPtr<SDL_Texture> pixels = textures.Take(decoded.width, decoded.height);
     const bool isNew = !pixels;
     if (isNew) {
-        pixels = Own(SDL_CreateTexture(&renderer, kFormat, SDL_TEXTUREACCESS_STATIC, decoded.width,
-                                       decoded.height),
-                     failure);
-        SDL_SetTextureScaleMode(pixels.get(), SDL_ScaleModeLinear);
+        pixels = CreateImageTexture(renderer, decoded.width, decoded.height, failure);
     }
     if (SDL_UpdateTexture(pixels.get(), nullptr, decoded.pixels.data(), decoded.Pitch()) != 0) {
         ThrowSdlError(failure);

@@ -11,6 +11,7 @@
 #include "platform/sdl/asset_files.h"
 #include "platform/sdl/decode_pool.h"
 #include "platform/sdl/image_decoder.h"
+#include "platform/sdl/image_texture.h"
 #include "platform/sdl/memory_budget.h"
 #include "platform/sdl/sdl.h"
 #include "platform/sdl/texture_pool.h"

@@ -10,10 +10,11 @@ namespace lexipond {
 
 // The memory that pictures may hold beside the textures on show: the pixels that the workers
 // prefetch, those that a frame decodes for itself until they are uploaded, and the textures
-// uploaded ahead until a frame shows them. Its limit is what the textures on show leave of 20 MB,
-// but never less than one full-screen picture. It bounds a reservation only where the caller asks
-// whether that fits: the decoding pool asks for a prefetch, and for a picture of the frame until
-// the frame waits for it, but not for one that the frame waits for or decodes itself.
+// uploaded ahead until a frame shows them. Its limit is what the textures on show and in the
+// texture pool leave of 20 MB, but never less than one full-screen picture. It bounds a
+// reservation only where the caller asks whether that fits: the decoding pool asks for a prefetch,
+// and for a picture of the frame until the frame waits for it, but not for one that the frame
+// waits for or decodes itself.
 //
 // Its lock guards the decoding pool too, whose workers wait here for memory and for work alike.
 class MemoryBudget {
@@ -51,7 +52,7 @@ public:
         std::size_t bytes = 0;
     };
 
-    // What prefetched pictures may hold beside `onShow` bytes of textures.
+    // What prefetched pictures may hold beside `onShow` bytes of textures on show and pooled.
     static std::size_t LimitBeside(std::size_t onShow);
 
     MemoryBudget() = default;

@@ -33,12 +33,13 @@ SdlPtr<SDL_Renderer> CreateRenderer(SDL_Window& window) {
     return Own(renderer, "cannot draw in the window");
 }
 
-// A loop that sleeps until something happens wakes, and uploads what was decoded meanwhile.
+// A loop that sleeps while the director is idle wakes, and uploads what a worker prefetched, or
+// lets go of textures uploaded ahead that hold what a newer prefetch lacks.
 void WakeTheLoop() {
-    static const Uint32 kDecodedAhead = SDL_RegisterEvents(1);
-    if (kDecodedAhead != static_cast<Uint32>(-1)) {
+    static const Uint32 kWake = SDL_RegisterEvents(1);
+    if (kWake != static_cast<Uint32>(-1)) {
         SDL_Event event{};
-        event.type = kDecodedAhead;
+        event.type = kWake;
         SDL_PushEvent(&event);
     }
 }

@@ -3,20 +3,10 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/sdl/image_decoder.h"
+#include "platform/sdl/image_texture.h"
 #include "platform/sdl/sdl.h"
 
 namespace lexipond {
-
-// A picture's texture, and what the renderer needs to know of it.
-struct ImageTexture {
-    SdlPtr<SDL_Texture> pixels;
-    int width = 0;
-    int height = 0;
-    bool opaque = false;
-
-    std::size_t Bytes() const { return RgbaBytes(width, height); }
-};
 
 // Textures of large pictures that the last frame let go, to be painted over by a picture of the
 // same size: one background or help page mostly follows another, and uploading into a texture

@@ -97,7 +97,8 @@ bool Window::Show(DrawList frame) {
     if (drawn) {
         renderer->Present();
     }
-    // Also when nothing changed: a still screen is woken once a picture that it expects is decoded.
+    // Also when nothing changed: a loop whose director is idle is woken once a picture that it
+    // expects is decoded, and draws nothing new, but uploads it.
     renderer->UploadAhead(start + frameBudget);
     shown = std::move(frame);
     return drawn;

@@ -80,7 +80,9 @@ public:
     virtual bool Changed() = 0;
 
     // Runs `change` while no other game can change what is stored, so that what it reads still
-    // holds when it writes. False, without running it, when others cannot be kept out.
+    // holds when it writes; where the storage has no way to keep others out, it runs it
+    // regardless. False when it could not run `change`, or kept being kept from storing what
+    // `change` wrote until it gave up. Whether a write stored its text is what `Write` returned.
     virtual bool WhileLocked(const std::function<void()>& change) = 0;
 
     // All or nothing: true means that the text will outlive a crash or a power cut.

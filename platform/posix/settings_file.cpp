@@ -52,6 +52,11 @@ void WriteAndSync(const fs::path& path, std::string_view text, std::optional<mod
     ThrowErrnoUnless(fsync(file.Get()) == 0);
 }
 
+// A file system without a lock service answers so, and games there cannot keep each other out.
+bool CannotLock(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS; }
+
+enum class Replacing { kReplaced, kRefused, kHeld };
+
 // A save's own name for its temporary file, for two copies of the game may be storing at once.
 const std::string kTemporary = ".new-";
 
@@ -66,10 +71,10 @@ fs::path Target(const fs::path& path) {
     return target;
 }
 
-// False, with nothing replaced, when `mayReplace` says no once the text is written, or when
-// another game is putting its own text in place.
-bool Replace(const fs::path& target, std::string_view text,
-             const std::function<bool()>& mayReplace) {
+// Nothing is replaced when `mayReplace` says no once the text is written, or while another game
+// is putting its own text in place or another program holds a lock on the file.
+Replacing Replace(const fs::path& target, std::string_view text,
+                  const std::function<bool()>& mayReplace) {
     // The player may have kept the file from others' eyes.
     std::optional<mode_t> permissions;
     if (struct stat old{}; stat(target.c_str(), &old) == 0) {
@@ -82,9 +87,11 @@ bool Replace(const fs::path& target, std::string_view text,
         // Games that replace the file hold a lock on it from `mayReplace` to the rename, so that
         // what it found still holds when the text is in place.
         const FileDescriptor old(open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-        if ((old.IsOpen() && flock(old.Get(), LOCK_EX | LOCK_NB) != 0) || !mayReplace()) {
+        const bool held =
+            old.IsOpen() && flock(old.Get(), LOCK_EX | LOCK_NB) != 0 && !CannotLock(errno);
+        if (held || !mayReplace()) {
             fs::remove(temporary);
-            return false;
+            return held ? Replacing::kHeld : Replacing::kRefused;
         }
         fs::rename(temporary, target);
     } catch (const std::system_error&) {
@@ -96,7 +103,7 @@ bool Replace(const fs::path& target, std::string_view text,
     // Makes the rename itself last. Some file systems cannot, and the file is sound regardless.
     const FileDescriptor folder(open(target.parent_path().c_str(), O_RDONLY | O_CLOEXEC));
     fsync(folder.Get());
-    return true;
+    return Replacing::kReplaced;
 }
 
 // Games save only while they hold the lock, so a temporary file that is there then was left by a
@@ -122,7 +129,7 @@ constexpr auto kLockRetry = std::chrono::milliseconds(5);
 // Beside the file rather than on it, for each write puts another file in its place.
 fs::path LockBeside(const fs::path& target) { return fs::path(target) += ".lock"; }
 
-enum class Locking { kTaken, kGone, kFailed };
+enum class Locking { kTaken, kGone, kUnsupported, kFailed };
 
 // Whether the open file is still the one at `name`, rather than one that was deleted.
 bool IsAtItsName(int file, const fs::path& name) {
@@ -135,7 +142,8 @@ bool IsAtItsName(int file, const fs::path& name) {
 // Tries for the lock until `giveUp`; it lasts until the file is closed. Something other than a
 // file at its name is not the game's, and a pipe there would never let it be opened. A lock on a
 // file that was deleted meanwhile keeps out none of the games that open the name after: it is
-// gone, and the file now at the name must be locked instead.
+// gone, and the file now at the name must be locked instead. Where the file system cannot lock
+// at all, nothing is taken.
 Locking Lock(const FileDescriptor& file, const fs::path& name,
              std::chrono::steady_clock::time_point giveUp) {
     struct stat status {};
@@ -147,6 +155,9 @@ Locking Lock(const FileDescriptor& file, const fs::path& name,
         return Locking::kFailed;
     }
     while (flock(file.Get(), LOCK_EX | LOCK_NB) != 0) {
+        if (CannotLock(errno)) {
+            return Locking::kUnsupported;
+        }
         if (errno != EWOULDBLOCK && errno != EINTR) {
             return Locking::kFailed;
         }
@@ -217,7 +228,7 @@ bool SettingsFile::WhileLocked(const std::function<void()>& change) {
     try {
         target = Target(path);
     } catch (const std::system_error& error) {
-        Warn("cannot save the settings to", path, error.code());
+        Warn("cannot save the settings to", path, error.code().message());
         return false;
     }
     const fs::path lockPath = LockBeside(target);
@@ -228,15 +239,17 @@ bool SettingsFile::WhileLocked(const std::function<void()>& change) {
         const FileDescriptor lock(
             open(lockPath.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
         const Locking locking = Lock(lock, lockPath, giveUp);
+        const std::error_code error(errno, std::generic_category());
         if (locking == Locking::kFailed) {
-            const int error = errno;
-            waitedInVain = error == EWOULDBLOCK;
+            waitedInVain = error == std::errc::operation_would_block;
             Warn("cannot save the settings without locking", lockPath,
-                 std::error_code(error, std::generic_category()));
+                 waitedInVain ? "another program holds it" : error.message());
             return false;
         }
-        if (locking == Locking::kTaken) {
-            waitedInVain = false;
+        if (locking == Locking::kUnsupported) {
+            SayUnlocked(lockPath, error);
+        }
+        if (locking != Locking::kGone) {
             RemoveLeftovers(target);
             changing = true;
             change();
@@ -244,14 +257,36 @@ bool SettingsFile::WhileLocked(const std::function<void()>& change) {
             // A lock deleted while the change ran let another game in: the change was not
             // stored, and is made again over what that game stored.
             if (!std::exchange(anotherGameCameIn, false)) {
+                waitedInVain = false;
                 return true;
             }
         }
         if (std::chrono::steady_clock::now() >= giveUp) {
-            Warn("cannot save the settings without locking", lockPath,
-                 std::make_error_code(std::errc::operation_would_block));
-            return locking == Locking::kTaken;
+            waitedInVain = true;
+            SayNotStored(locking == Locking::kGone, lockPath);
+            return false;
         }
+        if (fileHeld) {
+            std::this_thread::sleep_for(kLockRetry);
+        }
+    }
+}
+
+void SettingsFile::SayUnlocked(const fs::path& lockPath, std::error_code error) {
+    if (!std::exchange(saidUnlocked, true)) {
+        std::cerr << "lexipond: cannot lock " << lockPath << " (" << error.message()
+                  << "); the settings are stored without it, and games that share them may "
+                     "lose a change\n";
+    }
+}
+
+void SettingsFile::SayNotStored(bool lockGone, const fs::path& lockPath) {
+    if (lockGone) {
+        Warn("cannot save the settings without locking", lockPath, "someone keeps deleting it");
+    } else {
+        Warn("cannot save the settings to", path,
+             std::exchange(fileHeld, false) ? "another program keeps them locked"
+                                            : "others kept changing them");
     }
 }
 
@@ -260,37 +295,41 @@ bool SettingsFile::Write(std::string_view text) {
         const fs::path target = Target(path);
         // A change starts from what it read, so it must not replace what another game stored
         // since.
-        const bool replaced = Replace(target, text, [&] { return !changing || !Changed(); });
-        if (replaced) {
+        const Replacing replacing = Replace(target, text, [&] { return !changing || !Changed(); });
+        if (replacing == Replacing::kReplaced) {
             seen = StampNow();
         }
-        anotherGameCameIn = changing && !replaced;
-        return replaced;
+        anotherGameCameIn = changing && replacing != Replacing::kReplaced;
+        fileHeld = replacing == Replacing::kHeld;
+        return replacing == Replacing::kReplaced;
     } catch (const std::system_error& error) {
         // A game let in by a deleted lock may have taken the text for a killed save's, and
         // removed it.
         anotherGameCameIn = changing && error.code() == std::errc::no_such_file_or_directory;
         if (!anotherGameCameIn) {
-            Warn("cannot save the settings to", path, error.code());
+            Warn("cannot save the settings to", path, error.code().message());
         }
         return false;
     }
 }
 
 void SettingsFile::TooLong() {
-    Warn("cannot save the settings to", path, std::make_error_code(std::errc::file_too_large));
+    Warn("cannot save the settings to", path,
+         std::make_error_code(std::errc::file_too_large).message(), kForThisRun);
 }
 
 std::nullopt_t SettingsFile::Unreadable(int error) {
-    Warn("cannot read the settings in", path, std::error_code(error, std::generic_category()));
+    // What is stored wins once it can be read again.
+    Warn("cannot read the settings in", path,
+         std::error_code(error, std::generic_category()).message(), kForThisRun);
     return std::nullopt;
 }
 
 void SettingsFile::Warn(std::string_view failure, const std::filesystem::path& file,
-                        std::error_code error) {
+                        std::string_view reason, std::string_view outlook) {
     if (!std::exchange(warned, true)) {
-        std::cerr << "lexipond: " << failure << ' ' << file << " (" << error.message()
-                  << "); they will last for this run only\n";
+        std::cerr << "lexipond: " << failure << ' ' << file << " (" << reason << "); " << outlook
+                  << '\n';
     }
 }
 

@@ -18,9 +18,9 @@ namespace lexipond {
 
 // Keeps the settings in a file that is never seen half written. Games that share the file take
 // turns with a lock on a second file beside it, which a change waits a while for; after a wait
-// in vain, changes only try for it until one takes it. A change replaces only the file that it
-// was made from, and is made again over another. The first failure to read, to lock or to write
-// is reported on stderr.
+// in vain, changes only try for it until one takes it. Where the file system cannot lock, they
+// store without it. A change replaces only the file that it was made from, and is made again over
+// another. The first failure to read, to lock or to write is reported on stderr.
 class SettingsFile final : public SettingsStorage {
 public:
     explicit SettingsFile(std::filesystem::path path) : path(std::move(path)) {}
@@ -46,7 +46,15 @@ private:
 
     Stamp StampNow() const;
     std::nullopt_t Unreadable(int error);
-    void Warn(std::string_view failure, const std::filesystem::path& file, std::error_code error);
+    void SayUnlocked(const std::filesystem::path& lockPath, std::error_code error);
+    // After trying in vain until it gave up.
+    void SayNotStored(bool lockGone, const std::filesystem::path& lockPath);
+    // What becomes of the changes that could not be stored.
+    static constexpr std::string_view kForThisRun = "they will last for this run only";
+    static constexpr std::string_view kTriedAgain =
+        "they are kept for this run, and the next save tries again";
+    void Warn(std::string_view failure, const std::filesystem::path& file, std::string_view reason,
+              std::string_view outlook = kTriedAgain);
 
     std::filesystem::path path;
     // As the file was when last read or written.
@@ -57,7 +65,11 @@ private:
     // meanwhile.
     bool changing = false;
     bool anotherGameCameIn = false;
+    // Whether the last save found the file itself locked by another program.
+    bool fileHeld = false;
     bool warned = false;
+    // Whether it was said that the file system cannot lock.
+    bool saidUnlocked = false;
 };
 
 }  // namespace lexipond

@@ -22,6 +22,7 @@
 
 #include "engine/settings.h"
 #include "platform/posix/file_descriptor.h"
+#include "tests/support/failing_calls.h"
 #include "tests/support/game.h"
 #include "tests/support/temp_folder.h"
 
@@ -155,6 +156,95 @@ TEST(SettingsFile, WaitsOnceForTheLockAndStoresAtAChangeOnceItIsFree) {
     waitpid(holder, nullptr, 0);
     EXPECT_THAT(said, testing::MatchesRegex("lexipond: cannot save[^\n]*\n"));
     EXPECT_EQ(folder.Read("settings"), "Coin=6\nSoundOn=true\n");
+}
+
+// A network file system without a lock service cannot lock at all. A game there stores as a game
+// alone would, and says once that games sharing the file may lose a change.
+TEST(SettingsFile, StoresWithoutTheLockWhereTheFileSystemHasNone) {
+    for (const int error : {ENOLCK, EOPNOTSUPP, ENOSYS}) {
+        const TempFolder folder;
+        const fs::path path = folder.path / "settings";
+        folder.Write("settings", "Coin=1\n");
+        const std::string said = PlayInAProcess([&] {
+            SettingsFile file(path);
+            Settings settings(file);
+            if (!FailCallsOnThisThread(SYS_flock, error)) {
+                return false;
+            }
+            settings.SetInt("Coin", 5);
+            settings.SetBool("SoundOn", true);
+            return file.WhileLocked([&] { file.Write("Coin=10\nSoundOn=true\n"); });
+        });
+        EXPECT_THAT(said, testing::MatchesRegex("lexipond: cannot lock [^\n]*lose[^\n]*\n"))
+            << error;
+        EXPECT_EQ(folder.Read("settings"), "Coin=10\nSoundOn=true\n") << error;
+    }
+}
+
+// Another program that locks the file itself, rather than the lock beside it, keeps every game
+// from replacing it. The change is not stored while it does, and is said not to be.
+TEST(SettingsFile, StoresNothingWhileAnotherProgramLocksTheFileAndSaysWhy) {
+    const TempFolder folder;
+    const fs::path path = folder.path / "settings";
+    folder.Write("settings", "Coin=1\n");
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const FileDescriptor held(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        if (flock(held.Get(), LOCK_EX) == 0) {
+            raise(SIGSTOP);
+        }
+        _exit(EXIT_FAILURE);
+    }
+    int status = 0;
+    waitpid(holder, &status, WUNTRACED);
+    ASSERT_TRUE(WIFSTOPPED(status));
+
+    const std::string said = PlayInAProcess([&] {
+        SettingsFile file(path);
+        Settings settings(file);
+        settings.SetInt("Coin", 5);
+        const long before = SleepsSoFar();
+        const bool stored = file.WhileLocked([&] { file.Write("Coin=6\n"); });
+        if (const long slept = SleepsSoFar() - before; slept > 10) {
+            std::cerr << "waited again: " << slept << " sleeps\n";
+        }
+        const bool unchanged = folder.Read("settings") == "Coin=1\n";
+        kill(holder, SIGKILL);
+        // Until the holder is gone.
+        const FileDescriptor held(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        flock(held.Get(), LOCK_EX);
+        flock(held.Get(), LOCK_UN);
+        settings.SetBool("SoundOn", true);
+        return !stored && unchanged;
+    });
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    EXPECT_THAT(said, testing::MatchesRegex("lexipond: cannot save the settings to \"" +
+                                            path.string() + "\" \\([^\n]*locked[^\n]*\n"));
+    EXPECT_EQ(folder.Read("settings"), "Coin=5\nSoundOn=true\n");
+}
+
+// A disk that fails once, and then works again.
+TEST(SettingsFile, SaysOnlyWhatIsTrueOfAChangeThatFailedOnce) {
+    const TempFolder folder;
+    const fs::path path = folder.path / "settings";
+    const std::string said = PlayInAProcess([&] {
+        SettingsFile file(path);
+        Settings settings(file);
+        bool failing = false;
+        std::thread([&] {
+            failing = FailCallsOnThisThread(SYS_fsync, EIO);
+            settings.SetInt("Coin", 5);
+        }).join();
+        settings.SetBool("SoundOn", true);
+        return failing;
+    });
+    EXPECT_THAT(said,
+                testing::MatchesRegex("lexipond: cannot save the settings to \"" + path.string() +
+                                      "\" \\(Input/output error\\); [^\n]*\n"));
+    EXPECT_THAT(said, testing::Not(testing::HasSubstr("this run only")));
+    EXPECT_EQ(folder.Read("settings"), "Coin=5\nSoundOn=true\n");
 }
 
 // Root reads any file, so a game run by root gives the folder and the file to nobody and becomes

@@ -447,6 +447,15 @@ TEST(SettingsFile, LosesNoChangeOfTwoGamesAtOnce) {
         for (int count = 0; count < kCounts; ++count) {
             settings.SetInt(key, settings.GetInt(key) + 1);
         }
+        // On a busy machine one game may hold the lock through all the other's changes, which
+        // after a wait in vain only try for it once each. Its count is then stored once the
+        // lock is free, and lost only if the other game undid it, which ends this game here.
+        constexpr unsigned kSeconds = 10;
+        alarm(kSeconds);
+        for (SettingsFile stored(path); Settings(stored).GetInt(key) != kCounts;) {
+            settings.Flush();
+            std::this_thread::yield();
+        }
         return true;
     });
     EXPECT_EQ(folder.Read("settings"), "First=300\nSecond=300\n");

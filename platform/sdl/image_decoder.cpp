@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -209,6 +210,9 @@ void EncodedImage::ReadPngHeader() {
     if (colourKey != 0 && colourKey != SPNG_ECHUNKAVAIL) {
         Fail(spng_strerror(colourKey));
     }
+    if (header.color_type == SPNG_COLOR_TYPE_INDEXED) {
+        indexBits = header.bit_depth;
+    }
     opaque = (header.color_type == SPNG_COLOR_TYPE_TRUECOLOR ||
               header.color_type == SPNG_COLOR_TYPE_GRAYSCALE) &&
              colourKey == SPNG_ECHUNKAVAIL;
@@ -248,14 +252,22 @@ DecodedImage EncodedImage::Decode(const std::stop_token& stop) {
     return png ? DecodePng(stop) : DecodeJpeg(stop);
 }
 
+// A palette's indices are decoded as they are stored, into the end of the image's memory, and then
+// looked up from the first row: no row's colours reach into the indices of a row below.
 DecodedImage EncodedImage::DecodePng(const std::stop_token& stop) {
     if (plainChannels != 0) {
         return DecodePlainPng(stop);
     }
     DecodedImage image = Blank(width, height, opaque);
-    const auto pitch = static_cast<std::size_t>(image.Pitch());
-    int error = spng_decode_image(png.get(), nullptr, 0, SPNG_FMT_RGBA8,
-                                  SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE);
+    const auto pixelsWide = static_cast<std::size_t>(width);
+    const std::size_t rowBytes = indexBits != 0
+                                     ? (pixelsWide * static_cast<std::size_t>(indexBits) + 7) / 8
+                                     : pixelsWide * 4;
+    std::uint8_t* const rows =
+        image.pixels.data() + image.pixels.size() - rowBytes * static_cast<std::size_t>(height);
+    int error =
+        spng_decode_image(png.get(), nullptr, 0, indexBits != 0 ? SPNG_FMT_PNG : SPNG_FMT_RGBA8,
+                          SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE);
     // Row by row, into the row that each belongs to, which an interlaced image visits more than
     // once.
     spng_row_info row{};
@@ -265,14 +277,60 @@ DecodedImage EncodedImage::DecodePng(const std::stop_token& stop) {
         }
         error = spng_get_row_info(png.get(), &row);
         if (error == 0) {
-            error = spng_decode_row(png.get(), image.pixels.data() + row.row_num * pitch, pitch);
+            error = spng_decode_row(png.get(), rows + row.row_num * rowBytes, rowBytes);
         }
     }
-    if (error != SPNG_EOI) {
+    // Then to the end of the file, whose chunks are checked as those before the pixels were.
+    if (error == SPNG_EOI) {
+        error = spng_decode_chunks(png.get());
+    }
+    if (error != 0) {
         Fail(spng_strerror(error));
+    }
+    if (indexBits != 0) {
+        LookUpColours(image, rows, rowBytes);
     }
     Finish(image);
     return image;
+}
+
+// As the library looks them up, with the alpha of a colour key, but an index past the palette is
+// damage.
+void EncodedImage::LookUpColours(DecodedImage& image, const std::uint8_t* indices,
+                                 std::size_t rowBytes) const {
+    spng_plte palette{};
+    if (const int error = spng_get_plte(png.get(), &palette); error != 0) {
+        Fail(spng_strerror(error));
+    }
+    spng_trns key{};
+    const bool keyed = spng_get_trns(png.get(), &key) == 0;
+    std::array<Rgba, 256> colours{};
+    const std::span<const spng_plte_entry> entries(palette.entries, palette.n_entries);
+    const std::span<const std::uint8_t> alphas(key.type3_alpha, keyed ? key.n_type3_entries : 0);
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const spng_plte_entry& entry = entries[index];
+        colours.at(index) = Rgba{.r = entry.red,
+                                 .g = entry.green,
+                                 .b = entry.blue,
+                                 .a = index < alphas.size() ? alphas[index] : std::uint8_t{255}};
+    }
+    const auto bits = static_cast<unsigned>(indexBits);
+    const unsigned perByte = 8 / bits;
+    const unsigned mask = (1U << bits) - 1;
+    std::vector<std::uint8_t> row(rowBytes);
+    for (int y = 0; y < image.height; ++y) {
+        std::memcpy(row.data(), indices + static_cast<std::size_t>(y) * rowBytes, rowBytes);
+        auto* const out =
+            reinterpret_cast<Rgba*>(image.pixels.data() + std::ptrdiff_t{image.Pitch()} * y);
+        for (std::size_t x = 0; x < static_cast<std::size_t>(image.width); ++x) {
+            const unsigned shift = 8 - bits * (static_cast<unsigned>(x % perByte) + 1);
+            const unsigned index = static_cast<unsigned>(row[x / perByte] >> shift) & mask;
+            if (index >= palette.n_entries) {
+                Fail("a pixel's index is past its palette");
+            }
+            out[x] = colours.at(index);
+        }
+    }
 }
 
 // The rows are inflated at once, by a library that does it in half the time that zlib takes, and
@@ -319,7 +377,9 @@ DecodedImage EncodedImage::DecodePlainPng(const std::stop_token& stop) const {
 }
 
 // The compressed rows of the image's data chunks, each checked against its checksum. As the
-// library reads them, they end at the first chunk of another kind, and the stream must end there.
+// library reads them, they end at the first chunk of another kind, and the stream must end there;
+// as it reads on, to the end of the file: no more data follows them, nor any critical chunk but
+// the end, which is empty and whole. The chunks before them the library has read and checked.
 std::string EncodedImage::PackedRows() const {
     constexpr std::size_t kFraming = 12;  // Length, kind and checksum.
     std::string packed;
@@ -331,17 +391,30 @@ std::string EncodedImage::PackedRows() const {
         }
         const std::size_t length = NumberAt(bytes, at);
         const std::string_view kind = std::string_view(bytes).substr(at + 4, 4);
-        if (kind == "IDAT" && !pastRows) {
-            const char* const checked = bytes.data() + at + 4;
-            if (libdeflate_crc32(0, checked, length + 4) != NumberAt(bytes, at + 8 + length)) {
+        const char* const checked = bytes.data() + at + 4;
+        const auto sound = [&] {
+            return libdeflate_crc32(0, checked, length + 4) == NumberAt(bytes, at + 8 + length);
+        };
+        // Its kind's first letter is upper case.
+        const bool critical = (ByteAt(kind, 0) & 0x20U) == 0;
+        pastRows = pastRows || (inRows && kind != "IDAT");
+        if (kind == "IDAT") {
+            if (pastRows) {
+                Fail("its pixels are split by another chunk");
+            }
+            if (!sound()) {
                 Fail("a chunk is damaged");
             }
             packed.append(checked + 4, length);
             inRows = true;
-        } else if (kind == "IEND") {
+        } else if (pastRows && critical) {
+            if (kind != "IEND") {
+                Fail("a critical chunk other than the end follows its pixels");
+            }
+            if (length != 0 || !sound()) {
+                Fail("its end is damaged");
+            }
             return packed;
-        } else {
-            pastRows = inRows;
         }
         at += kFraming + length;
     }

@@ -59,6 +59,8 @@ private:
     void ReadJpegHeader();
     DecodedImage DecodePng(const std::stop_token& stop);
     DecodedImage DecodePlainPng(const std::stop_token& stop) const;
+    void LookUpColours(DecodedImage& image, const std::uint8_t* indices,
+                       std::size_t rowBytes) const;
     std::string PackedRows() const;
     DecodedImage DecodeJpeg(const std::stop_token& stop);
     [[noreturn]] void Fail(std::string_view reason) const;
@@ -73,6 +75,8 @@ private:
     bool opaque = false;
     // Of a PNG whose rows need only be inflated and unfiltered: 3 or 4, and otherwise 0.
     int plainChannels = 0;
+    // Of a PNG of a palette: the bits of an index, and otherwise 0.
+    int indexBits = 0;
 };
 
 }  // namespace lexipond

@@ -73,24 +73,59 @@ struct Saving {
     std::vector<std::uint8_t> filters{0};  // Row by row, over again.
 };
 
+// `bytes` packed with zlib.
+std::string Deflated(const std::string& bytes) {
+    std::string packed(compressBound(static_cast<uLong>(bytes.size())), '\0');
+    uLongf size = packed.size();
+    compress(reinterpret_cast<Bytef*>(packed.data()), &size,
+             reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uLong>(bytes.size()));
+    packed.resize(size);
+    return packed;
+}
+
+struct Pass {
+    int x, y, dx, dy;
+};
+
+// Where an image's pixels lie, pass by pass: all in one, or in seven if it is interlaced.
+std::span<const Pass> Passes(bool interlaced) {
+    static constexpr std::array<Pass, 7> kAdam7{{{0, 0, 8, 8},
+                                                 {4, 0, 8, 8},
+                                                 {0, 4, 4, 8},
+                                                 {2, 0, 4, 4},
+                                                 {0, 2, 2, 4},
+                                                 {1, 0, 2, 2},
+                                                 {0, 1, 1, 2}}};
+    static constexpr std::array<Pass, 1> kWhole{{{0, 0, 1, 1}}};
+    return interlaced ? std::span<const Pass>(kAdam7) : std::span<const Pass>(kWhole);
+}
+
+// A PNG of the sides, of a colour type and depth, with `chunks` before its rows.
+std::string Framed(int colourType, int depth, bool interlaced, const std::string& chunks,
+                   const std::string& rows) {
+    std::string header;
+    AppendNumber(header, kWidth);
+    AppendNumber(header, kHeight);
+    header += std::string{static_cast<char>(depth), static_cast<char>(colourType), 0, 0,
+                          static_cast<char>(interlaced ? 1 : 0)};
+    const std::string packed = Deflated(rows);
+    std::string png = "\x89PNG\r\n\x1a\n";
+    png += Chunk("IHDR", header);
+    png += chunks;
+    // In two parts, as a saver may split them.
+    png += Chunk("IDAT", packed.substr(0, packed.size() / 2));
+    png += Chunk("IDAT", packed.substr(packed.size() / 2));
+    png += Chunk("IEND", "");
+    return png;
+}
+
 // A PNG of 8-bit RGB or RGBA rows, each filtered as asked, laid out in seven passes if it is
 // interlaced, as no library at hand writes them.
 std::string Png(const std::vector<std::uint8_t>& pixels, const Saving& saving) {
-    struct Pass {
-        int x, y, dx, dy;
-    };
-    constexpr std::array<Pass, 7> kAdam7{{{0, 0, 8, 8},
-                                          {4, 0, 8, 8},
-                                          {0, 4, 4, 8},
-                                          {2, 0, 4, 4},
-                                          {0, 2, 2, 4},
-                                          {1, 0, 2, 2},
-                                          {0, 1, 1, 2}}};
-    constexpr std::array<Pass, 1> kWhole{{{0, 0, 1, 1}}};
     const auto channels = static_cast<std::size_t>(saving.channels);
     std::string rows;
     std::size_t rowNumber = 0;
-    for (const Pass& pass : saving.interlaced ? std::span<const Pass>(kAdam7) : std::span(kWhole)) {
+    for (const Pass& pass : Passes(saving.interlaced)) {
         std::vector<std::uint8_t> above;
         for (int y = pass.y; y < kHeight && pass.x < kWidth; y += pass.dy) {
             std::vector<std::uint8_t> row;
@@ -110,24 +145,63 @@ std::string Png(const std::vector<std::uint8_t>& pixels, const Saving& saving) {
             above = row;
         }
     }
-    std::string packed(compressBound(static_cast<uLong>(rows.size())), '\0');
-    uLongf size = packed.size();
-    compress(reinterpret_cast<Bytef*>(packed.data()), &size,
-             reinterpret_cast<const Bytef*>(rows.data()), static_cast<uLong>(rows.size()));
-    packed.resize(size);
+    return Framed(saving.channels == 4 ? 6 : 2, 8, saving.interlaced, "", rows);
+}
 
-    std::string header;
-    AppendNumber(header, kWidth);
-    AppendNumber(header, kHeight);
-    header += std::string{8, static_cast<char>(saving.channels == 4 ? 6 : 2), 0, 0,
-                          static_cast<char>(saving.interlaced ? 1 : 0)};
-    std::string png = "\x89PNG\r\n\x1a\n";
-    png += Chunk("IHDR", header);
-    // In two parts, as a saver may split them.
-    png += Chunk("IDAT", packed.substr(0, packed.size() / 2));
-    png += Chunk("IDAT", packed.substr(packed.size() / 2));
-    png += Chunk("IEND", "");
-    return png;
+struct Rgba {
+    std::uint8_t r, g, b, a;
+};
+
+struct Palette {
+    int bits = 8;
+    bool interlaced = false;
+    int colours = 16;
+    int keyed = 0;  // Colours that have an alpha of their own.
+
+    // Of an index, as stored: a colour key's alpha is never 0, whose colour would be another's.
+    Rgba Colour(std::uint8_t index) const {
+        return {
+            static_cast<std::uint8_t>(index * 40), static_cast<std::uint8_t>(255 - index * 13),
+            static_cast<std::uint8_t>(index * 7),
+            index < keyed ? static_cast<std::uint8_t>(30 + index * 50 % 200) : std::uint8_t{255}};
+    }
+};
+
+// A PNG of a palette's indices, `bits` each, laid out in seven passes if it is interlaced.
+std::string PalettePng(const std::vector<std::uint8_t>& indices, const Palette& palette) {
+    const auto bits = static_cast<unsigned>(palette.bits);
+    std::string rows;
+    for (const Pass& pass : Passes(palette.interlaced)) {
+        for (int y = pass.y; y < kHeight && pass.x < kWidth; y += pass.dy) {
+            rows += '\0';
+            unsigned byte = 0;
+            unsigned filled = 0;
+            for (int x = pass.x; x < kWidth; x += pass.dx) {
+                byte = byte << bits |
+                       indices[static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)];
+                filled += bits;
+                if (filled == 8) {
+                    rows += static_cast<char>(byte);
+                    byte = filled = 0;
+                }
+            }
+            if (filled != 0) {
+                rows += static_cast<char>(byte << (8 - filled));
+            }
+        }
+    }
+    std::string colours;
+    std::string alphas;
+    for (int index = 0; index < palette.colours; ++index) {
+        const Rgba colour = palette.Colour(static_cast<std::uint8_t>(index));
+        colours +=
+            {static_cast<char>(colour.r), static_cast<char>(colour.g), static_cast<char>(colour.b)};
+        if (index < palette.keyed) {
+            alphas += static_cast<char>(colour.a);
+        }
+    }
+    return Framed(3, palette.bits, palette.interlaced,
+                  Chunk("PLTE", colours) + (alphas.empty() ? "" : Chunk("tRNS", alphas)), rows);
 }
 
 struct Assets : TempFolder {
@@ -520,14 +594,94 @@ TEST_F(Decoding, BoundsTheScansOfAJpegAndStopsAmongThem) {
     EXPECT_TRUE(EncodedImage(assets, "picture.jpg").Decode(stop.get_token()).pixels.empty());
 }
 
-// `bytes` packed with zlib.
-std::string Deflated(const std::string& bytes) {
-    std::string packed(compressBound(static_cast<uLong>(bytes.size())), '\0');
-    uLongf size = packed.size();
-    compress(reinterpret_cast<Bytef*>(packed.data()), &size,
-             reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uLong>(bytes.size()));
-    packed.resize(size);
-    return packed;
+// As the PNG library looks them up, whatever the depth, the layout and the colour key; but an index
+// past the palette is damage.
+TEST_F(Decoding, LooksUpEachPixelOfAPaletteAndRefusesAnIndexPastIt) {
+    struct Case {
+        Palette palette;
+        bool pastIt = false;
+    };
+    for (const auto& [palette, pastIt] :
+         {Case{{}}, Case{{.bits = 4, .interlaced = true, .colours = 11}},
+          Case{{.bits = 2, .colours = 4, .keyed = 3}},
+          Case{{.bits = 1, .interlaced = true, .colours = 2, .keyed = 1}},
+          Case{{.keyed = 16}, true}, Case{{.bits = 2, .interlaced = true, .colours = 3}, true}}) {
+        const std::string what = std::to_string(palette.colours) + " colours of " +
+                                 std::to_string(palette.bits) + " bits" +
+                                 (palette.interlaced ? ", interlaced" : "") +
+                                 (pastIt ? ", one pixel past them" : "");
+        std::vector<std::uint8_t> indices(std::size_t{kWidth} * kHeight);
+        std::vector<std::uint8_t> expected;
+        for (std::size_t at = 0; at < indices.size(); ++at) {
+            indices[at] = static_cast<std::uint8_t>((at * 7 + at / kWidth) %
+                                                    static_cast<std::size_t>(palette.colours));
+            const Rgba colour = palette.Colour(indices[at]);
+            expected.insert(expected.end(), {colour.r, colour.g, colour.b, colour.a});
+        }
+        if (pastIt) {
+            indices[kWidth + 5] = static_cast<std::uint8_t>(palette.colours);
+        }
+        folder.Write("picture.png", PalettePng(indices, palette));
+        try {
+            EXPECT_EQ(EncodedImage(assets, "picture.png").Decode().pixels, expected) << what;
+            EXPECT_FALSE(pastIt) << what << " decoded";
+        } catch (const std::runtime_error& error) {
+            EXPECT_TRUE(pastIt) << what << ": " << error.what();
+            EXPECT_THAT(error.what(), testing::StartsWith("corrupt asset")) << what;
+        }
+    }
+}
+
+// Read to its end on either path, a PNG refuses what the format forbids after its pixels, as the
+// PNG library does: and what it allows there, it allows.
+TEST_F(Decoding, RefusesDamageAfterThePixelsOfAPngOnEitherPath) {
+    std::vector<std::uint8_t> indices(std::size_t{kWidth} * kHeight);
+    for (std::size_t at = 0; at < indices.size(); ++at) {
+        indices[at] = static_cast<std::uint8_t>(at % 16);
+    }
+    const std::string end = Chunk("IEND", "");
+    std::string damagedEnd = end;
+    damagedEnd.back() = static_cast<char>(damagedEnd.back() ^ 1);
+    struct Case {
+        const char* what;
+        std::string tail;  // After the rows.
+        bool whole = false;
+        bool damagedRows = false;
+    };
+    const std::vector<Case> cases{
+        {"a sound file", end, true},
+        {"text after its pixels", Chunk("tEXt", std::string("Comment\0after", 13)) + end, true},
+        {"bytes after its end", end + "more", true},
+        {"a wrong checksum on its last rows", end, false, true},
+        {"no end", ""},
+        {"junk after its pixels", "no chunk at all"},
+        {"an unknown critical chunk after its pixels", Chunk("ABCD", "?") + end},
+        {"an end that is not empty", Chunk("IEND", "?")},
+        {"a damaged end", damagedEnd},
+    };
+    for (const auto& [kind, png] :
+         {std::pair{"RGBA", Png(pixels, {})}, std::pair{"a palette", PalettePng(indices, {})}}) {
+        const std::string rows = png.substr(0, png.size() - end.size());
+        folder.Write("picture.png", png);
+        const std::vector<std::uint8_t> sound = EncodedImage(assets, "picture.png").Decode().pixels;
+        for (const auto& [what, tail, whole, damagedRows] : cases) {
+            std::string damaged = rows;
+            if (damagedRows) {
+                damaged.back() = static_cast<char>(damaged.back() ^ 1);
+            }
+            folder.Write("picture.png", damaged + tail);
+            try {
+                EXPECT_EQ(EncodedImage(assets, "picture.png").Decode().pixels, sound)
+                    << kind << ", " << what;
+                EXPECT_TRUE(whole) << kind << ", " << what << " decoded";
+            } catch (const std::runtime_error& error) {
+                EXPECT_FALSE(whole) << kind << ", " << what << ": " << error.what();
+                EXPECT_THAT(error.what(), testing::AllOf(testing::StartsWith("corrupt asset"),
+                                                         testing::Not(testing::HasSubstr("\n"))))
+                    << kind << ", " << what;
+            }
+        }
+    }
 }
 
 // Text and a colour profile, which the game never reads, are bounded however little they take

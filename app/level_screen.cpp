@@ -33,11 +33,11 @@ constexpr std::string_view kBackImage = "bt_EXT.png";
 
 // What does not fit the room ahead waits its turn, so the background, which takes longest to
 // decode, comes first.
-void Level_Screen::ExpectPictures() {
-    Director::Get().Expect(kBackgroundImage);
-    Director::Get().Expect(kBackImage);
+void Level_Screen::PrefetchPictures() {
+    Director::Get().Prefetch(kBackgroundImage);
+    Director::Get().Prefetch(kBackImage);
     for (const CategoryTile& tile : kCategoryTiles) {
-        Director::Get().Expect(tile.image);
+        Director::Get().Prefetch(tile.image);
     }
 }
 
@@ -46,7 +46,7 @@ Level_Screen::Level_Screen()
       backButton(AddSprite(kBackImage, {.at = {60, 1075}})) {
     // The player looks here a while before choosing, and every board begins with these. They are
     // asked for in the first frame, once this screen's own pictures are, which come first.
-    Run(Call(SceneManager::ExpectPlayArea));
+    Run(Call(SceneManager::PrefetchPlayArea));
     backButton.Mirror();
     for (const CategoryTile& tile : kCategoryTiles) {
         buttons.push_back({&AddSprite(tile.image, {.at = tile.at}), tile.open});

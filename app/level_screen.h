@@ -12,7 +12,7 @@ public:
     Level_Screen();
 
     // Before the screen is built.
-    static void ExpectPictures();
+    static void PrefetchPictures();
 
 private:
     struct Button {

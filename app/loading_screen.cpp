@@ -17,7 +17,7 @@ LoadingScreen::LoadingScreen()
       title(AddSprite("SplashTitle.png", {.at = kDesignCentre, .depth = 2})) {
     title.RunForever(Pulse(kTitleBeat, 0.9F));
     // In the first frame, once this screen's own pictures are asked for.
-    Run(Call(MainMenu::ExpectPictures));
+    Run(Call(MainMenu::PrefetchPictures));
     InterfaceJNI::BannerHide();
     StartTimer(kTimeShown, CallMainMenu);
 }

@@ -31,10 +31,10 @@ constexpr Duration kPressTime = 200ms;
 }  // namespace
 
 // The loading screen shows for long enough to decode them all.
-void MainMenu::ExpectPictures() {
+void MainMenu::PrefetchPictures() {
     for (const std::string_view file :
          {kBackgroundImage, kTitleImage, kPlayImage, kMoreGamesImage, kRateImage}) {
-        Director::Get().Expect(file);
+        Director::Get().Prefetch(file);
     }
 }
 
@@ -76,7 +76,7 @@ void MainMenu::TouchOnSprite() {
     } else if (IsHit(playButton)) {
         CallSound(kButtonSound);
         // The button's bounce gives them time to decode.
-        Level_Screen::ExpectPictures();
+        Level_Screen::PrefetchPictures();
         playButton.Run(Sequence(Pulse(kPressTime, 1, kBreathIn), Call(BubbleAdd)));
     } else if (IsHit(rateButton)) {
         Press(rateButton);

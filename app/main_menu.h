@@ -10,7 +10,7 @@ class MainMenu final : public Screen {
 public:
     MainMenu();
 
-    static void ExpectPictures();
+    static void PrefetchPictures();
 
 private:
     Sprite& AddRipplingTitle();

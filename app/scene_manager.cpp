@@ -24,7 +24,7 @@ void SwitchTo() {
 void SceneManager::OnMainMenu() { SwitchTo<MainMenu>(); }
 void SceneManager::OnLevel_Screen() { SwitchTo<Level_Screen>(); }
 void SceneManager::OnPlayArea() { SwitchTo<PlayArea>(); }
-void SceneManager::ExpectPlayArea() { PlayArea::ExpectScenery(); }
+void SceneManager::PrefetchPlayArea() { PlayArea::PrefetchScenery(); }
 void SceneManager::OnPlayArea_Animal() { SwitchTo<PlayArea_Animal>(); }
 void SceneManager::OnPlayArea_BodyPart() { SwitchTo<PlayArea_BodyPart>(); }
 void SceneManager::OnPlayArea_Color() { SwitchTo<PlayArea_Color>(); }

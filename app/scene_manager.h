@@ -19,7 +19,7 @@ public:
     static void OnPlayArea_Vehicle();
 
     // What every board shows first, before one is chosen.
-    static void ExpectPlayArea();
+    static void PrefetchPlayArea();
 };
 
 }  // namespace lexipond

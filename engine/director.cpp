@@ -46,7 +46,7 @@ Director& Director::Get() {
 }
 
 void Director::RunScene(std::unique_ptr<Scene> scene) {
-    ExpectFirstFrame(*scene);
+    PrefetchFirstFrame(*scene);
     if (running) {
         running->Retire();
         next = std::move(scene);
@@ -56,7 +56,7 @@ void Director::RunScene(std::unique_ptr<Scene> scene) {
 }
 
 // A new scene's images are all wanted at once, in its first frame.
-void Director::ExpectFirstFrame(const Scene& scene) {
+void Director::PrefetchFirstFrame(const Scene& scene) {
     if (!HasView()) {
         return;
     }
@@ -66,7 +66,7 @@ void Director::ExpectFirstFrame(const Scene& scene) {
     for (const Drawn& drawn : frame) {
         if (const auto* image = std::get_if<DrawnImage>(&drawn);
             image != nullptr && image->box.Intersects(visible)) {
-            Expect(image->texture);
+            Prefetch(image->texture);
         }
     }
 }

@@ -35,9 +35,9 @@ public:
 
     void SetFrameInterval(Duration interval) { frameInterval = interval; }
 
-    // The image will probably be drawn soon. Only a hint, which changes nothing that is seen.
-    void Expect(const TextureRef& texture) { view.Expect(texture); }
-    void Expect(std::string_view file) { Expect(textures.Get(file)); }
+    // The image will probably be drawn soon: the view may prefetch it, which changes nothing seen.
+    void Prefetch(const TextureRef& texture) { view.Prefetch(texture); }
+    void Prefetch(std::string_view file) { Prefetch(textures.Get(file)); }
 
     // The first scene runs at once. A later one replaces the running scene once the running
     // scene's part of the frame is over, so that the frame shows the new one; of several, the last.
@@ -76,7 +76,7 @@ public:
     std::mt19937 random;
 
 private:
-    void ExpectFirstFrame(const Scene& scene);
+    void PrefetchFirstFrame(const Scene& scene);
     // The most of a frame's time that counts as play.
     Duration LongestStep() const;
 

@@ -35,9 +35,9 @@ public:
     // The size that screens are laid out for; nothing until the view is open, then constant.
     virtual std::optional<Vec2> Size() const = 0;
 
-    // The image will probably be drawn soon, and its pixels may be made ready ahead. It is a hint:
-    // what is drawn, and when, is the same whether the view heeds it or not.
-    virtual void Expect(const TextureRef& texture) = 0;
+    // The image will probably be drawn soon, and its pixels may be made ready ahead, or not: what
+    // is drawn, and when, is the same whether the view prefetches it or not.
+    virtual void Prefetch(const TextureRef& texture) = 0;
 };
 
 // A missing or corrupt asset is a broken installation: these throw std::runtime_error naming it.

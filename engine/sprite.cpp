@@ -6,13 +6,13 @@
 
 namespace lexipond {
 
-// A new scene's images are expected when it runs, and only those that its first frame shows.
+// A new scene's images are prefetched when it runs, and only those that its first frame shows.
 Sprite::Sprite(std::string_view file) : texture(Director::Get().textures.Get(file)) {}
 
 void Sprite::SetTexture(std::string_view file) {
     texture = Director::Get().textures.Get(file);
     if (IsVisible()) {
-        Director::Get().Expect(texture);
+        Director::Get().Prefetch(texture);
     }
 }
 
@@ -21,13 +21,13 @@ Action Sprite::Flipbook(std::span<const std::string_view> files, Duration timePe
     for (const std::string_view file : files) {
         frames.push_back(Director::Get().textures.Get(file));
     }
-    // While a frame shows, the next one is expected. After the last comes the first, since a
+    // While a frame shows, the next one is prefetched. After the last comes the first, since a
     // flipbook mostly runs round and round.
     Action flipbook;
     for (std::size_t frame = 0; frame < frames.size(); ++frame) {
         flipbook += Call([this, shown = frames[frame], next = frames[(frame + 1) % frames.size()]] {
             texture = shown;
-            Director::Get().Expect(next);
+            Director::Get().Prefetch(next);
         });
         flipbook += Delay(timePerFrame);
     }

@@ -12,7 +12,7 @@ public:
     explicit Sprite(std::string_view file);
 
     // The sprite takes the size of the new image and keeps everything else. If it is visible, the
-    // next frame will draw the image, so that is expected at once.
+    // next frame will draw the image, so that is prefetched at once.
     void SetTexture(std::string_view file);
 
     // Left to right. Children are not mirrored.

@@ -54,11 +54,11 @@ PlayArea::PlayArea(const Category& category)
 
 // What does not fit the room ahead waits its turn. The help's page and the wheel's panel come
 // first, as their pictures are the shape of none on show, and the background last.
-void PlayArea::ExpectScenery() {
-    Help::ExpectFirstPage();
-    Wheel::ExpectBackground();
+void PlayArea::PrefetchScenery() {
+    Help::PrefetchFirstPage();
+    Wheel::PrefetchBackground();
     if (Theam_Index >= 1 && Theam_Index <= kThemeCount) {
-        Director::Get().Expect(kThemes[static_cast<std::size_t>(Theam_Index - 1)].background);
+        Director::Get().Prefetch(kThemes[static_cast<std::size_t>(Theam_Index - 1)].background);
     }
 }
 
@@ -71,13 +71,14 @@ void PlayArea::ApplyTheme() {
     answers.SetBoxImage(theme.answerBox);
     // The help covers the theme button, and its own next page needs the room more.
     if (!help.IsOpen()) {
-        ExpectNextTheme();
+        PrefetchNextTheme();
     }
 }
 
 // A tap on the theme button shows the next scenery in the very next frame.
-void PlayArea::ExpectNextTheme() {
-    Director::Get().Expect(kThemes[static_cast<std::size_t>(Theam_Index % kThemeCount)].background);
+void PlayArea::PrefetchNextTheme() {
+    Director::Get().Prefetch(
+        kThemes[static_cast<std::size_t>(Theam_Index % kThemeCount)].background);
 }
 
 void PlayArea::NextTheme() {

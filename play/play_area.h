@@ -24,7 +24,7 @@ public:
     PlayArea();
 
     // What every board shows first, before one is chosen.
-    static void ExpectScenery();
+    static void PrefetchScenery();
 
     // Nothing that a player can reach leads to these.
     void HintCallAlert();
@@ -39,7 +39,7 @@ protected:
 private:
     // Set-up and themes, in play_area.cpp.
     void ApplyTheme();
-    static void ExpectNextTheme();
+    static void PrefetchNextTheme();
     void NextTheme();
 
     // Taps, in play_area_taps.cpp.

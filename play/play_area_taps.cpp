@@ -35,7 +35,7 @@ void PlayArea::TapPopup() {
     } else if (help.IsCloseHit()) {
         PlayEffect(kButtonSound);
         help.Close();
-        ExpectNextTheme();
+        PrefetchNextTheme();
     }
 }
 

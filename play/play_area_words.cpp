@@ -126,7 +126,7 @@ void PlayArea::ClearAll() {
     ResetTrace();
     if (!completed && answers.IsAllRevealed()) {
         completed = true;
-        praise.Expect();
+        praise.Prefetch();
         Run(Sequence(Delay(kPraiseDelay), Call([this] { AlertShow(); })));
     }
 }

@@ -51,7 +51,7 @@ std::string PraisePopup::NextImage() const {
     return "Text_" + std::to_string(praiseIndex) + ".png";
 }
 
-void PraisePopup::Expect() const { Director::Get().Expect(NextImage()); }
+void PraisePopup::Prefetch() const { Director::Get().Prefetch(NextImage()); }
 
 void PraisePopup::Open(Action whenClosed) {
     popupBackdrop.SetOpacity(kPraiseShade);
@@ -156,9 +156,9 @@ Help::Help(Screen& screen, Sprite& popupBackdrop)
     }
 }
 
-void Help::ExpectFirstPage() {
+void Help::PrefetchFirstPage() {
     if (Director::Get().settings.GetInt(kIsOpenHelpKey) == 0) {
-        Director::Get().Expect(kHelpFrames.front());
+        Director::Get().Prefetch(kHelpFrames.front());
     }
 }
 

@@ -19,7 +19,7 @@ public:
     PraisePopup(Screen& screen, Sprite& popupBackdrop);
 
     // The popup will open soon, with the next word of praise.
-    void Expect() const;
+    void Prefetch() const;
 
     // It closes by itself.
     void Open(Action whenClosed);
@@ -84,7 +84,7 @@ public:
     Help(Screen& screen, Sprite& popupBackdrop);
 
     // Before a board is built: its first page, if it is going to open by itself.
-    static void ExpectFirstPage();
+    static void PrefetchFirstPage();
 
     void HelpCall();
     bool IsOpen() const { return helpAnimation.IsVisible(); }

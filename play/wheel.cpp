@@ -25,7 +25,7 @@ constexpr std::string_view kBackgroundImage = "BT_BG.png";
 
 }  // namespace
 
-void Wheel::ExpectBackground() { Director::Get().Expect(kBackgroundImage); }
+void Wheel::PrefetchBackground() { Director::Get().Prefetch(kBackgroundImage); }
 
 Wheel::Wheel(Screen& screen, const Category& category, const LevelEntry& level)
     : shuffleButton(screen.AddSprite("BT_Replay_bg.png", {.at = kHub, .depth = kButtonDepth})),

@@ -17,7 +17,7 @@ public:
     Wheel(Screen& screen, const Category& category, const LevelEntry& level);
 
     // Before a board is built.
-    static void ExpectBackground();
+    static void PrefetchBackground();
 
     std::size_t TileCount() const { return tileCount; }
     char Letter(std::size_t tile) const { return tileLetters.at(tile); }

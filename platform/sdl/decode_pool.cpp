@@ -25,14 +25,16 @@ struct DecodePool::Job {
 
     bool ForTheFrame() const { return rank.ForTheFrame(); }
     bool Forgotten() const { return forgotten.stop_requested(); }
-    bool MayBePushedOut(unsigned olderThan) const { return memory && rank.GivesWayTo(olderThan); }
+    bool MayBePushedOut(unsigned askedBefore) const {
+        return memory && rank.GivesWayTo(askedBefore);
+    }
 };
 
 bool DecodePool::Rank::operator<(const Rank& other) const {
     const auto key = [](const Rank& rank) {
         return std::tuple(!rank.awaited,
                           rank.drawnAt.value_or(std::numeric_limits<std::size_t>::max()),
-                          std::numeric_limits<unsigned>::max() - rank.prefetch, rank.asked);
+                          std::numeric_limits<unsigned>::max() - rank.askedIn, rank.asked);
     };
     return key(*this) < key(other);
 }
@@ -58,7 +60,7 @@ DecodePool::~DecodePool() {
     budget.WakeAll();
 }
 
-void DecodePool::Request(const std::string& file) {
+void DecodePool::Prefetch(const std::string& file) {
     const Lock lock = budget.Locked();
     Queue(lock, file);
 }
@@ -77,7 +79,7 @@ void DecodePool::NextFrame(std::span<const std::string_view> needed) {
 
 void DecodePool::FrameShown() {
     const Lock lock = budget.Locked();
-    shown = frame;
+    lastShown = frame;
     budget.WakeAll();
 }
 
@@ -108,7 +110,7 @@ DecodePool::Decoded DecodePool::Take(std::string_view file, const Meanwhile& mea
         const std::size_t bytes = encoded->DecodedBytes();
         MakeRoom(lock, bytes, frame + 1);
         Decoded decoded{.memory = budget.Reserve(lock, bytes),
-                        .rank = {.awaited = true, .prefetch = frame, .asked = asked++}};
+                        .rank = {.awaited = true, .askedIn = frame, .asked = asked++}};
         lock.unlock();
         decoded.image = encoded->Decode();
         return decoded;
@@ -178,7 +180,7 @@ DecodePool::JobPtr DecodePool::Queue(const Lock& lock, std::string_view file) {
         return job;
     }
     return jobs.emplace_back(std::make_shared<Job>(
-        Job{.file = std::string(file), .rank = {.prefetch = frame, .asked = asked++}}));
+        Job{.file = std::string(file), .rank = {.askedIn = frame, .asked = asked++}}));
 }
 
 // The pixels and their memory leave the pool, and the job is forgotten.
@@ -224,11 +226,12 @@ std::vector<DecodePool::JobPtr> DecodePool::InTurn(const Lock& /*lock*/) const {
     return ranked;
 }
 
-// The prefetches older than `olderThan` that hold memory, in the order in which they give it back:
-// the reverse of the one order. What one job counts as room is what it is given.
-std::vector<DecodePool::JobPtr> DecodePool::GivingWay(const Lock& lock, unsigned olderThan) const {
+// The prefetches older than `askedBefore` that hold memory, in the order in which they give it
+// back: the reverse of the one order. What one job counts as room is what it is given.
+std::vector<DecodePool::JobPtr> DecodePool::GivingWay(const Lock& lock,
+                                                      unsigned askedBefore) const {
     std::vector<JobPtr> giving = InTurn(lock);
-    std::erase_if(giving, [&](const JobPtr& job) { return !job->MayBePushedOut(olderThan); });
+    std::erase_if(giving, [&](const JobPtr& job) { return !job->MayBePushedOut(askedBefore); });
     std::ranges::reverse(giving);
     return giving;
 }
@@ -239,7 +242,7 @@ std::vector<DecodePool::JobPtr> DecodePool::GivingWay(const Lock& lock, unsigned
 DecodePool::JobPtr DecodePool::Next(const Lock& lock) const {
     for (const JobPtr& job : InTurn(lock)) {
         if (job->stage == Job::Stage::kQueued &&
-            (job->ForTheFrame() || job->rank.prefetch < shown)) {
+            (job->ForTheFrame() || job->rank.askedIn < lastShown)) {
             return job;
         }
         if (job->stage == Job::Stage::kReading) {
@@ -259,7 +262,7 @@ bool DecodePool::CanHaveMemory(const Lock& lock, const Job& job) const {
 // What the job's memory lacks, once the prefetches that it may push out have gone.
 std::size_t DecodePool::MissingMemory(const Lock& lock, const Job& job) const {
     std::size_t room = 0;
-    for (const JobPtr& other : GivingWay(lock, OlderThan(job))) {
+    for (const JobPtr& other : GivingWay(lock, PushesOutAskedBefore(job))) {
         room += other->memory.Bytes();
     }
     return budget.Shortfall(lock, job.encoded->DecodedBytes(), room);
@@ -267,14 +270,14 @@ std::size_t DecodePool::MissingMemory(const Lock& lock, const Job& job) const {
 
 // The prefetches whose memory the job may push out: what the frame needs pushes out every one
 // that it does not draw, and a prefetch pushes out the older ones.
-unsigned DecodePool::OlderThan(const Job& job) const {
-    return job.ForTheFrame() ? frame + 1 : job.rank.prefetch;
+unsigned DecodePool::PushesOutAskedBefore(const Job& job) const {
+    return job.ForTheFrame() ? frame + 1 : job.rank.askedIn;
 }
 
-// Until `bytes` fit, lets go of prefetches older than `olderThan` that hold memory, as they give
+// Until `bytes` fit, lets go of prefetches older than `askedBefore` that hold memory, as they give
 // way.
-void DecodePool::MakeRoom(const Lock& lock, std::size_t bytes, unsigned olderThan) {
-    for (const JobPtr& job : GivingWay(lock, olderThan)) {
+void DecodePool::MakeRoom(const Lock& lock, std::size_t bytes, unsigned askedBefore) {
+    for (const JobPtr& job : GivingWay(lock, askedBefore)) {
         if (budget.Fits(lock, bytes)) {
             return;
         }
@@ -310,14 +313,14 @@ void DecodePool::Read(Lock& lock, Job& job) {
     // A loop whose director is idle sleeps until it is woken, and its textures uploaded ahead may
     // hold what the prefetch waits for.
     if (!failure && !job.Forgotten() && !job.ForTheFrame() && !CanHaveMemory(lock, job)) {
-        shortfall = Shortfall{MissingMemory(lock, job), job.rank.prefetch};
+        shortfall = Shortfall{MissingMemory(lock, job), job.rank.askedIn};
         Wake(lock);
     }
 }
 
 void DecodePool::Decode(Lock& lock, Job& job) {
     const std::size_t bytes = job.encoded->DecodedBytes();
-    MakeRoom(lock, bytes, OlderThan(job));
+    MakeRoom(lock, bytes, PushesOutAskedBefore(job));
     job.memory = budget.Reserve(lock, bytes);
     job.stage = Job::Stage::kDecoding;
     const std::unique_ptr<EncodedImage> encoded = std::move(job.encoded);

@@ -17,7 +17,7 @@
 
 namespace lexipond {
 
-// Decodes pictures on worker threads: a prefetch of what a frame expects to draw soon, and the
+// Decodes pictures on worker threads: a prefetch of what the game will draw soon, and the
 // pictures that the frame being drawn needs, side by side with the frame itself.
 // A prefetch begins once the frame that asked for it is on the screen, when the pictures that it
 // no longer shows are let go and its drawing no longer needs the cores.
@@ -46,13 +46,15 @@ public:
     struct Rank {
         bool awaited = false;                  // The drawing thread waits for it, memory or not.
         std::optional<std::size_t> drawnAt{};  // Its place among the pictures of the frame drawn.
-        unsigned prefetch = 0;                 // The frame that asked for it.
+        unsigned askedIn = 0;                  // The frame that asked for it.
         std::size_t asked = 0;                 // How many pictures were asked for before it.
 
         bool ForTheFrame() const { return awaited || drawnAt.has_value(); }
-        // Whether a picture that needs memory, and pushes out prefetches older than `olderThan`,
+        // Whether a picture that needs memory, and pushes out prefetches older than `askedBefore`,
         // may take this one's.
-        bool GivesWayTo(unsigned olderThan) const { return !ForTheFrame() && prefetch < olderThan; }
+        bool GivesWayTo(unsigned askedBefore) const {
+            return !ForTheFrame() && askedIn < askedBefore;
+        }
         // Ranked before `other`: read and given memory first.
         bool operator<(const Rank& other) const;
     };
@@ -79,7 +81,7 @@ public:
     ~DecodePool();
 
     // Queues a prefetch, unless the file is asked for already.
-    void Request(const std::string& file);
+    void Prefetch(const std::string& file);
 
     // A frame begins: what is asked for from now on is a newer prefetch. `needed` are the pictures
     // that it draws and has not got, in the order in which it draws them: workers begin on them at
@@ -112,10 +114,10 @@ public:
 
     // The memory that a prefetched picture, once read, found held where the pool cannot push it
     // out: the bytes to give back, which textures uploaded ahead for prefetches older than
-    // `olderThan` may hold, or may not. Each is told once.
+    // `askedBefore` may hold, or may not. Each is told once.
     struct Shortfall {
         std::size_t bytes = 0;
-        unsigned olderThan = 0;
+        unsigned askedBefore = 0;
         bool operator==(const Shortfall&) const = default;
     };
     std::optional<Shortfall> TakeShortfall();
@@ -135,11 +137,11 @@ private:
     JobPtr Queue(const Lock& lock, std::string_view file);
     std::vector<JobPtr> InTurn(const Lock& lock) const;
     JobPtr Next(const Lock& lock) const;
-    std::vector<JobPtr> GivingWay(const Lock& lock, unsigned olderThan) const;
+    std::vector<JobPtr> GivingWay(const Lock& lock, unsigned askedBefore) const;
     bool CanHaveMemory(const Lock& lock, const Job& job) const;
     std::size_t MissingMemory(const Lock& lock, const Job& job) const;
-    unsigned OlderThan(const Job& job) const;
-    void MakeRoom(const Lock& lock, std::size_t bytes, unsigned olderThan);
+    unsigned PushesOutAskedBefore(const Job& job) const;
+    void MakeRoom(const Lock& lock, std::size_t bytes, unsigned askedBefore);
     void Forget(const Lock& lock, Job& job);
     Decoded HandOver(const Lock& lock, Job& job);
     const Job* NeededAndReady(const Lock& lock) const;
@@ -156,9 +158,9 @@ private:
     std::vector<JobPtr> jobs;            // In the order in which they were asked for.
     std::optional<Shortfall> shortfall;  // Not yet told to the drawing thread.
     unsigned frame = 0;
-    std::size_t asked = 0;  // Pictures asked for so far.
-    unsigned busy = 0;      // Workers that read or decode, whether their job is dropped or not.
-    unsigned shown = 0;     // Prefetches asked for in earlier frames than this may be decoded.
+    std::size_t asked = 0;   // Pictures asked for so far.
+    unsigned busy = 0;       // Workers that read or decode, whether their job is dropped or not.
+    unsigned lastShown = 0;  // Prefetches asked for in earlier frames than this may be decoded.
 
     // Last, so that they stop before anything that they use goes.
     std::vector<std::jthread> workers;

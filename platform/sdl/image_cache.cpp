@@ -38,13 +38,13 @@ const ImageTexture& ImageCache::Get(const TextureRef& texture) {
     return found->second.texture;
 }
 
-void ImageCache::Expect(const TextureRef& texture) {
+void ImageCache::Prefetch(const TextureRef& texture) {
     if (const auto found = images.find(texture->file); found != images.end()) {
         found->second.user = texture;
         return;
     }
-    expected.insert_or_assign(texture->file, texture);
-    pool.Request(texture->file);
+    prefetched.insert_or_assign(texture->file, texture);
+    pool.Prefetch(texture->file);
 }
 
 void ImageCache::TrimFor(const DrawList& frame) {
@@ -70,7 +70,7 @@ void ImageCache::TrimFor(const DrawList& frame) {
         next = entry.texture.pixels && !entry.user.expired() ? std::next(next) : images.erase(next);
     }
     textures.Refill(std::move(unused));
-    std::erase_if(expected, [this](const auto& entry) {
+    std::erase_if(prefetched, [this](const auto& entry) {
         if (!entry.second.expired()) {
             return false;
         }
@@ -89,7 +89,7 @@ void ImageCache::GiveBackShortfall() {
     }
     std::vector<Entries::iterator> older;
     for (auto entry = images.begin(); entry != images.end(); ++entry) {
-        if (entry->second.ahead && entry->second.rank.GivesWayTo(shortfall->olderThan)) {
+        if (entry->second.ahead && entry->second.rank.GivesWayTo(shortfall->askedBefore)) {
             older.push_back(entry);
         }
     }
@@ -122,7 +122,7 @@ void ImageCache::StartFrame(const DrawList& frame,
 // Pixels that the frame being drawn shows, uploaded.
 ImageCache::Entries::iterator ImageCache::UploadShown(const std::string& file,
                                                       const DecodedImage& pixels) {
-    expected.erase(file);
+    prefetched.erase(file);
     return images.try_emplace(file, Entry{Upload(pixels, file)}).first;
 }
 
@@ -158,7 +158,7 @@ void ImageCache::UploadAhead(std::chrono::steady_clock::time_point deadline) {
                uploads.Fits(RgbaBytes(shape.width, shape.height), deadline);
     };
     const std::size_t pooled = textures.Bytes();
-    for (auto next = expected.begin(); next != expected.end();) {
+    for (auto next = prefetched.begin(); next != prefetched.end();) {
         const auto [file, user] = *next;
         const std::optional<DecodePool::Shape> ready = pool.Ready(file);
         // A worker may still let it go in between, for a newer prefetch.
@@ -172,7 +172,7 @@ void ImageCache::UploadAhead(std::chrono::steady_clock::time_point deadline) {
                                             .user = user,
                                             .ahead = std::move(decoded->memory),
                                             .rank = decoded->rank});
-        next = expected.erase(next);
+        next = prefetched.erase(next);
     }
     // A pooled texture that was uploaded into is counted by its share alone from now on, and no
     // longer among those on show.

@@ -19,7 +19,7 @@
 
 namespace lexipond {
 
-// The textures of the pictures, decoded when they are first drawn or, if they are expected, by a
+// The textures of the pictures, decoded when they are first drawn or, if they are prefetched, by a
 // prefetch, and then uploaded ahead too by a frame that has the time. A picture goes from named to
 // decoded, uploaded and drawn, and the cache owns it at every stage: a worker only decodes it, into
 // memory taken from the budget, and that share of the budget goes with the pixels and then with
@@ -34,8 +34,8 @@ public:
 
     const ImageTexture& Get(const TextureRef& texture);
 
-    // A hint, which may be taken or left: the picture is prefetched, if the budget allows.
-    void Expect(const TextureRef& texture);
+    // The picture is prefetched, if the budget allows: the frame that draws it may find it ready.
+    void Prefetch(const TextureRef& texture);
 
     // Whether the file's picture is uploaded, to be shown or ahead of need.
     bool IsUploaded(std::string_view file) const { return images.contains(file); }
@@ -81,7 +81,7 @@ private:
     MemoryBudget memory;
     DecodePool pool;
     Entries images;
-    std::map<std::string, std::weak_ptr<const Texture>, std::less<>> expected;
+    std::map<std::string, std::weak_ptr<const Texture>, std::less<>> prefetched;
     TexturePool textures;
     UploadBudget uploads;
 };

@@ -29,11 +29,11 @@ public:
     // Says whether any pixel may have changed; one that differs only out of sight changes none.
     bool Draw(const DrawList& frame, Vec2 pictureSize, std::optional<DrawList> last);
 
-    // Puts what has been drawn on the screen. What is expected begins to decode then, once the
+    // Puts what has been drawn on the screen. What is prefetched begins to decode then, once the
     // drawing no longer needs the cores.
     void Present();
 
-    void Expect(const TextureRef& texture) { images.Expect(texture); }
+    void Prefetch(const TextureRef& texture) { images.Prefetch(texture); }
 
     // Uploads what is prefetched, while there is time before `deadline`.
     void UploadAhead(std::chrono::steady_clock::time_point deadline) {

@@ -83,9 +83,9 @@ void Window::Open(std::string_view title, const GlAttributes& attributes) {
     RebuildRenderer();
 }
 
-void Window::Expect(const TextureRef& texture) {
+void Window::Prefetch(const TextureRef& texture) {
     if (renderer) {
-        renderer->Expect(texture);
+        renderer->Prefetch(texture);
     }
 }
 
@@ -98,7 +98,7 @@ bool Window::Show(DrawList frame) {
         renderer->Present();
     }
     // Also when nothing changed: a loop whose director is idle is woken once a picture that it
-    // expects is decoded, and draws nothing new, but uploads it.
+    // prefetches is decoded, and draws nothing new, but uploads it.
     renderer->UploadAhead(start + frameBudget);
     shown = std::move(frame);
     return drawn;

@@ -174,28 +174,28 @@ TEST(Navigation, LeadsFromTheMenuToAPlayAreaAndBack) {
 TEST(Navigation, EachScreenExpectsWhatTheNextOneShowsFirst) {
     Game game(kDesignSize, "IsOpenHelp=0\n");
     game.Wait(kFrame);
-    EXPECT_THAT(Take(game.view.expected),
+    EXPECT_THAT(Take(game.view.prefetched),
                 IsSupersetOf({"Loddig_BG.jpg", "BG_6.png", "New_Play_BT.png", "bt_like.png"}))
         << "the menu, while the loading screen shows";
     game.Wait(3s);
-    Take(game.view.expected);
+    Take(game.view.prefetched);
     game.Tap("New_Play_BT");
-    EXPECT_THAT(Take(game.view.expected),
+    EXPECT_THAT(Take(game.view.prefetched),
                 IsSupersetOf({"Level_BG.png", "Level_Animals_1.png", "Level_Other_1.png"}))
         << "while the play button bounces";
 
     game.Wait(0.5s);
     EXPECT_EQ(game.ScreenName(), "Level_Screen");
-    EXPECT_THAT(Take(game.view.expected),
+    EXPECT_THAT(Take(game.view.prefetched),
                 IsSupersetOf({"BG_3.png", "BT_BG.png", "Simulator1_1.png"}))
         << "the scenery of any board, and the help that will open on it";
 
     game.Tap("Level_Animals");
     game.Wait(kFrame);
-    EXPECT_THAT(Take(game.view.expected), Not(Contains("BG_1.png")))
+    EXPECT_THAT(Take(game.view.prefetched), Not(Contains("BG_1.png")))
         << "the help covers the theme button, and its next page needs the room";
     game.Tap("BT_Close");
-    EXPECT_THAT(Take(game.view.expected), ElementsAre("BG_1.png"));
+    EXPECT_THAT(Take(game.view.prefetched), ElementsAre("BG_1.png"));
 }
 
 // Two taps within one frame, as a child's may come: one level opens, and the help with it.

@@ -79,7 +79,7 @@ protected:
 TEST_F(DecodingPool, AWorkerPrefetchesOnceItsFrameIsShownAndAFrameTakesItWhole) {
     pictures.Save("red.png", kSide, 200);
     DecodePool pool(assets, Budget(kImageBytes), 2);
-    pool.Request("red.png");
+    pool.Prefetch("red.png");
     WaitUntilIdle(pool);
     EXPECT_EQ(budget.Held(), 0U) << "the frame that asks may still let go of others";
     pool.NextFrame();
@@ -140,10 +140,10 @@ TEST_F(DecodingPool, HoldsWhatFitsItsBudgetAndLetsANewerPrefetchPushOutAnOlderOn
     }
     pool.Take("two.png");
 
-    pool.Request("old.png");
+    pool.Prefetch("old.png");
     Frame(pool);
     WaitFor([&] { return budget.Held() == kImageBytes; });
-    pool.Request("new.png");
+    pool.Prefetch("new.png");
     Frame(pool);
     WaitFor([&] { return budget.Held() == kSmallerBytes; });
     // Had the older prefetch stayed, it would need no file.
@@ -153,11 +153,11 @@ TEST_F(DecodingPool, HoldsWhatFitsItsBudgetAndLetsANewerPrefetchPushOutAnOlderOn
     EXPECT_THAT([&] { pool.Take("old.png"); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("old.png")));
 
-    // What one frame expects is one prefetch, whose later pictures wait for the earlier.
+    // What is asked for in one frame is one prefetch, whose later pictures wait for the earlier.
     pictures.Save("old.png", kSide, 1);
     pictures.Save("new.png", kSide, 1);
-    pool.Request("old.png");
-    pool.Request("new.png");
+    pool.Prefetch("old.png");
+    pool.Prefetch("new.png");
     Frame(pool);
     WaitUntilIdle(pool);
     EXPECT_TRUE(pool.Ready("old.png"));
@@ -173,8 +173,8 @@ TEST_F(DecodingPool, WhatTheFrameNeedsPushesOutThePrefetchesThatItDoesNot) {
     pictures.Save("soon.png", kSide, 1);
     pictures.Save("needed.png", kSide, 2);
     DecodePool pool(assets, Budget(kImageBytes), 1);
-    pool.Request("soon.png");
-    pool.Request("needed.png");
+    pool.Prefetch("soon.png");
+    pool.Prefetch("needed.png");
     Frame(pool);
     WaitFor([&] { return pool.Ready("soon.png").has_value(); });
     const std::array<std::string_view, 1> thisFrame{"needed.png"};
@@ -192,8 +192,8 @@ TEST_F(DecodingPool, APrefetchTakesMemoryInTheOrderInWhichItsPicturesWereAskedFo
     pictures.Save("small.png", kSmallSide, 3);
     DecodePool pool(assets, Budget(kImageBytes), 2);
     std::optional<DecodePool::Decoded> shown(pool.Take("shown.png"));
-    pool.Request("large.png");
-    pool.Request("small.png");
+    pool.Prefetch("large.png");
+    pool.Prefetch("small.png");
     Frame(pool);
     WaitUntilIdle(pool);
     EXPECT_FALSE(pool.Ready("small.png")) << "it waits its turn behind the large one";
@@ -207,7 +207,7 @@ TEST_F(DecodingPool, APrefetchTakesMemoryInTheOrderInWhichItsPicturesWereAskedFo
     // The older prefetch's small picture, still waiting, holds up no newer prefetch, which pushes
     // the large one out.
     pictures.Save("newer.png", kSmallSide, 4);
-    pool.Request("newer.png");
+    pool.Prefetch("newer.png");
     Frame(pool);
     WaitFor([&] { return pool.Ready("newer.png").has_value(); });
 }
@@ -224,11 +224,11 @@ TEST_F(DecodingPool, ANewerPrefetchGetsAWorkerWhileAnOlderOnesPicturesWaitForMem
     // Half the budget, held where no prefetch can push it out.
     const DecodePool::Decoded shown = pool.Take("shown.png");
     for (const char* file : {"first.png", "second.png"}) {
-        pool.Request(file);
+        pool.Prefetch(file);
         Frame(pool);
         WaitUntilIdle(pool);
     }
-    pool.Request("newer.png");
+    pool.Prefetch("newer.png");
     Frame(pool);
     WaitFor([&] { return pool.Ready("newer.png").has_value(); });
 }
@@ -239,7 +239,7 @@ TEST_F(DecodingPool, AFramesPicturesAreDecodedInTheOrderInWhichItDrawsThem) {
     pictures.Save("back.png", kSide, 1);
     pictures.Save("front.png", kSide, 2);
     DecodePool pool(assets, Budget(kImageBytes), 1);
-    pool.Request("front.png");
+    pool.Prefetch("front.png");
     const std::array<std::string_view, 2> drawn{"back.png", "front.png"};
     pool.NextFrame(drawn);
     WaitUntilIdle(pool);
@@ -257,10 +257,10 @@ TEST_F(DecodingPool, APrefetchReadsNoMoreOfItsFilesWhileOneOfItsPicturesWaitsFor
     }
     DecodePool pool(assets, Budget(kImageBytes), 2);
     std::optional<DecodePool::Decoded> shown(pool.Take("shown.png"));
-    pool.Request("older.png");
+    pool.Prefetch("older.png");
     pool.NextFrame();
-    pool.Request("large.png");
-    pool.Request("later.png");
+    pool.Prefetch("large.png");
+    pool.Prefetch("later.png");
     Frame(pool);
     WaitUntilIdle(pool);
     EXPECT_FALSE(pool.Ready("large.png")) << "it waits for memory";
@@ -304,17 +304,17 @@ TEST_F(DecodingPool, WhatIsRankedLastGivesWayFirst) {
         }
         pictures.Save("newest.png", side, 1);
         DecodePool pool(assets, Budget(3 * kImageBytes), 1);
-        pool.Request(kHolders[0]);
-        pool.Request(kHolders[1]);
+        pool.Prefetch(kHolders[0]);
+        pool.Prefetch(kHolders[1]);
         Frame(pool);
         WaitFor([&] { return budget.Held() == 2 * kImageBytes; });
-        pool.Request(kHolders[2]);
+        pool.Prefetch(kHolders[2]);
         Frame(pool);
         WaitFor([&] { return budget.Held() == 3 * kImageBytes; });
         std::optional<DecodePool::Decoded> ahead =
             takenAhead != nullptr ? pool.TakeReady(takenAhead) : std::nullopt;
 
-        pool.Request("newest.png");
+        pool.Prefetch("newest.png");
         Frame(pool);
         WaitUntilIdle(pool);
         const std::optional<DecodePool::Shortfall> told = pool.TakeShortfall();
@@ -337,15 +337,15 @@ TEST_F(DecodingPool, ItsBudgetMayGrowAndShrinkWithWhatIsOnShow) {
         pictures.Save(file, kSide, 1);
     }
     DecodePool pool(assets, Budget(kImageBytes), 1);
-    pool.Request("one.png");
-    pool.Request("two.png");
+    pool.Prefetch("one.png");
+    pool.Prefetch("two.png");
     Frame(pool);
     WaitFor([&] { return budget.Held() == kImageBytes; });
     budget.SetLimit(2 * kImageBytes);
     WaitFor([&] { return budget.Held() == 2 * kImageBytes; });
 
     budget.SetLimit(kImageBytes);
-    pool.Request("three.png");
+    pool.Prefetch("three.png");
     Frame(pool);
     WaitUntilIdle(pool);
     EXPECT_EQ(budget.Held(), kImageBytes) << "a newer prefetch frees what is no longer allowed";
@@ -364,7 +364,7 @@ TEST_F(DecodingPool, APictureTakenAheadKeepsItsMemoryUntilItsShareGoes) {
     std::atomic<int> woken = 0;
     DecodePool pool(assets, Budget(kImageBytes), 1, [&] { ++woken; });
     EXPECT_FALSE(pool.TakeReady("early.png")) << "nobody asked for it";
-    pool.Request("early.png");
+    pool.Prefetch("early.png");
     Frame(pool);
     WaitFor([&] { return woken == 1; });
     std::optional<DecodePool::Decoded> early = pool.TakeReady("early.png");
@@ -375,13 +375,13 @@ TEST_F(DecodingPool, APictureTakenAheadKeepsItsMemoryUntilItsShareGoes) {
     EXPECT_EQ(budget.Held(), kImageBytes);
     EXPECT_FALSE(pool.TakeShortfall());
 
-    pool.Request("newer.png");
+    pool.Prefetch("newer.png");
     Frame(pool);
     WaitFor([&] { return woken == 2; });
     const std::optional<DecodePool::Shortfall> shortfall = pool.TakeShortfall();
     ASSERT_TRUE(shortfall) << "a still screen is woken to give its memory back";
     EXPECT_EQ(shortfall->bytes, kImageBytes);
-    EXPECT_EQ(shortfall->olderThan, early->rank.prefetch + 1);
+    EXPECT_EQ(shortfall->askedBefore, early->rank.askedIn + 1);
     EXPECT_FALSE(pool.TakeShortfall()) << "it is told once";
     EXPECT_FALSE(pool.Ready("newer.png"));
     early.reset();
@@ -399,7 +399,7 @@ TEST_F(DecodingPool, AFrameThatWaitsForAWorkerTakesWhatElseItNeedsMeanwhile) {
     pictures.Save("broken.png", 8, 0);
     pictures.Write("broken.png", pictures.Read("broken.png").substr(0, 40));
     DecodePool pool(assets, Budget(kSlowBytes + kImageBytes), 2);
-    pool.Request("slow.png");
+    pool.Prefetch("slow.png");
     Frame(pool);
     WaitFor([&] { return budget.Held() == kSlowBytes; });
     const std::array<std::string_view, 3> needed{"slow.png", "quick.png", "broken.png"};
@@ -431,7 +431,7 @@ TEST_F(DecodingPool, AFaultReachesOnlyTheFrameThatTakesThePicture) {
 
     DecodePool pool(assets, Budget(kImageBytes), 2);
     for (const char* file : {"broken.png", "missing.png", "cut.png"}) {
-        pool.Request(file);
+        pool.Prefetch(file);
     }
     Frame(pool);
     pool.Drop("missing.png");
@@ -449,7 +449,7 @@ TEST_F(DecodingPool, EndsAtOnceWhateverIsUnderWay) {
     for (int round = 0; round < 20; ++round) {
         DecodePool pool(assets, Budget(kImageBytes * 2), 3);
         for (int image = 0; image < 8; ++image) {
-            pool.Request(std::to_string(image) + ".png");
+            pool.Prefetch(std::to_string(image) + ".png");
         }
         Frame(pool);
         if (round % 2 == 0) {

@@ -150,8 +150,8 @@ TEST_P(Rendering, NothingOfALargeImageShowsInTheOneThatFollows) {
     }
 }
 
-// A frame with time to spare uploads what is expected, and what later frames let go is not uploaded
-// into its texture.
+// A frame with time to spare uploads what is prefetched, and what later frames let go is not
+// uploaded into its texture.
 TEST_P(Rendering, APictureUploadedAheadIsKeptWholeForTheFrameThatShowsIt) {
     ImageCache images(*SDL_GetRenderer(&window->Handle()), assets);
     const auto show = [&](const TextureRef& texture) {
@@ -162,7 +162,7 @@ TEST_P(Rendering, APictureUploadedAheadIsKeptWholeForTheFrameThatShowsIt) {
     const TextureRef next = palette.Image("next.png", {kBlue, kBlue, kBlue, kBlue}, 760);
     const TextureRef other = palette.Image("other.png", {kWhite, kWhite, kWhite, kWhite}, 760);
     show(first);
-    images.Expect(next);
+    images.Prefetch(next);
     WaitFor(
         [&] {
             show(first);
@@ -188,8 +188,8 @@ TEST_P(Rendering, ALargePictureTheShapeOfOneOnShowIsUploadedIntoItsTextureWhenIt
     const TextureRef small = palette.Image("small.png", {kRed, kBlue, kRed, kBlue}, 400);
     Show(images, {first});
     SDL_Texture* const firstTexture = images.Get(first.texture).pixels.get();
-    images.Expect(next);
-    images.Expect(small);
+    images.Prefetch(next);
+    images.Prefetch(small);
     WaitFor(
         [&] {
             Show(images, {first});
@@ -225,8 +225,8 @@ TEST_P(Rendering, ATextureThatAnUploadAheadTakesFromThePoolIsCountedOnce) {
     };
     Show(images, {DrawnImage{first, whole, kWhite}});
     SDL_Texture* const pooled = images.Get(first).pixels.get();
-    images.Expect(same);
-    images.Expect(large);
+    images.Prefetch(same);
+    images.Prefetch(large);
     // The first's texture goes to the pool.
     Show(images, {small});
     uploadUntil("same.png");
@@ -236,13 +236,13 @@ TEST_P(Rendering, ATextureThatAnUploadAheadTakesFromThePoolIsCountedOnce) {
 
 // A loop that waits for events draws nothing while the screen is still, and so uploads nothing
 // ahead, unless it is woken.
-TEST_P(Rendering, AStillWindowIsWokenOnceAPictureThatItExpectsIsDecoded) {
+TEST_P(Rendering, AStillWindowIsWokenOnceAPictureThatItPrefetchesIsDecoded) {
     const DrawList still{
         DrawnImage{palette.Image("still.png", {kRed, kRed, kRed, kRed}), whole, kWhite}};
     ASSERT_TRUE(window->Show(still));
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     const TextureRef soon = palette.Image("soon.png", {kBlue, kBlue, kBlue, kBlue}, 760);
-    window->Expect(soon);
+    window->Prefetch(soon);
     EXPECT_FALSE(window->Show(still)) << "and the workers begin";
     const auto woken = [] {
         SDL_PumpEvents();
@@ -270,13 +270,13 @@ TEST_P(Rendering, AStillScreenIsWokenToGiveBackWhatANewerPrefetchWants) {
     const TextureRef older = palette.Image("older.png", {kRed, kRed, kRed, kRed}, kLarge);
     const TextureRef newer = palette.Image("newer.png", {kBlue, kBlue, kBlue, kBlue}, kLarge);
     Show(images, still);
-    images.Expect(older);
+    images.Prefetch(older);
     stillFrame();
     WaitFor([&] { return woken == 1; }, "the older was never decoded");
     stillFrame();
     ASSERT_TRUE(images.IsUploaded("older.png"));
 
-    images.Expect(newer);
+    images.Prefetch(newer);
     stillFrame();
     WaitFor([&] { return woken == 2; }, "nothing woke the loop");
     stillFrame();
@@ -304,12 +304,12 @@ TEST_P(Rendering, TexturesUploadedAheadGiveWayInTheReverseOfTheOneOrder) {
         ImageCache images(*SDL_GetRenderer(&window->Handle()), assets);
         const DrawList still{
             DrawnImage{palette.Image("still.png", {kRed, kRed, kRed, kRed}), whole, kWhite}};
-        // Expected in one frame, and uploaded ahead by the still frames that follow it.
+        // Prefetched in one frame, and uploaded ahead by the still frames that follow it.
         const auto prefetch = [&](const std::vector<std::string>& files, int pictureSide) {
             std::vector<TextureRef> textures;
             for (const std::string& file : files) {
                 textures.push_back(palette.Image(file, {kBlue, kBlue, kBlue, kBlue}, pictureSide));
-                images.Expect(textures.back());
+                images.Prefetch(textures.back());
             }
             WaitFor([&] {
                 images.TrimFor(still);

@@ -150,9 +150,9 @@ TEST_F(Words, ThePraiseIsExpectedAsSoonAsTheLevelIsComplete) {
     game.Wait(3s);
     game.Spell("WHO");
     game.Wait(1s - kFrame);
-    Take(game.view.expected);
+    Take(game.view.prefetched);
     game.Wait(kFrame);
-    const std::vector<std::string> expected = Take(game.view.expected);
+    const std::vector<std::string> expected = Take(game.view.prefetched);
     game.Wait(1s + kFrame);
     EXPECT_THAT(expected, ElementsAre(game.Find(kPraise).texture->file));
 }

@@ -42,7 +42,7 @@ void RequireWholeWindow(SDL_Window& window, SDL_Renderer& renderer, Vec2 size) {
     }
 }
 
-// Half a second, in which the workers decode what the new screen expects.
+// Half a second, in which the workers decode what the new screen prefetches.
 constexpr int kSettlingFrames = 30;
 
 std::unique_ptr<SettingsStorage> Storage(Duration slowerSyncs) {
@@ -76,7 +76,7 @@ void BenchGame::TapAndShow(std::string_view image) {
     player.Tap(image);
     player.Wait(0.6s);
     Show();
-    // A still screen's loop sleeps, and wakes to upload what it expects once that is decoded.
+    // The loop of an idle director sleeps, and wakes to upload what it prefetches once decoded.
     for (int frame = 0; frame < kSettlingFrames; ++frame) {
         std::this_thread::sleep_for(game.director.FrameInterval());
         Show();

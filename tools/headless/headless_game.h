@@ -33,10 +33,10 @@ struct FixedView final : View {
 
     std::optional<Vec2> Size() const override { return open ? std::optional(size) : std::nullopt; }
 
-    void Expect(const TextureRef& texture) override { expected.push_back(texture->file); }
+    void Prefetch(const TextureRef& texture) override { prefetched.push_back(texture->file); }
 
     Vec2 size;
-    std::vector<std::string> expected;
+    std::vector<std::string> prefetched;
     std::string title;
     GlAttributes attributes;
     bool open = false;

@@ -8,45 +8,45 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class Hinting : public StageTest {
+class Prefetching : public StageTest {
 protected:
-    std::vector<std::string> Expected() { return Take(stage.view.expected); }
+    std::vector<std::string> Prefetched() { return Take(stage.view.prefetched); }
 };
 
-TEST_F(Hinting, ANewSceneExpectsTheImagesOfItsFirstFrameThatAreOnScreen) {
+TEST_F(Prefetching, ANewScenePrefetchesTheImagesOfItsFirstFrameThatAreOnScreen) {
     auto scene = std::make_unique<Scene>(std::make_unique<Layer>());
     Layer& root = scene->Root();
     root.Add<Sprite>("BT1.png").SetPosition({320, 568});
     root.Add<Sprite>("BT_Help.png").SetPosition({-900, 568});
     root.Add<Sprite>("BT_Hint.png").Hide();
     root.Add<Sprite>("Box_1.png").Add<Sprite>("Box_2.png");
-    Expected();
+    Prefetched();
 
     director.RunScene(std::move(scene));
-    EXPECT_THAT(Expected(), ElementsAre("BT1.png", "Box_1.png", "Box_2.png"));
+    EXPECT_THAT(Prefetched(), ElementsAre("BT1.png", "Box_1.png", "Box_2.png"));
 }
 
-TEST_F(Hinting, AVisibleSpriteGivenANewImageExpectsItAtOnce) {
+TEST_F(Prefetching, AVisibleSpriteGivenANewImagePrefetchesItAtOnce) {
     auto& sprite = layer.Add<Sprite>("BT1.png");
     auto& hidden = layer.Add<Sprite>("BT1.png");
     hidden.Hide();
-    Expected();
+    Prefetched();
     sprite.SetTexture("Box_1.png");
     hidden.SetTexture("Box_2.png");
-    EXPECT_THAT(Expected(), ElementsAre("Box_1.png"));
+    EXPECT_THAT(Prefetched(), ElementsAre("Box_1.png"));
 }
 
-TEST_F(Hinting, AFlipbookExpectsEachFrameWhileTheOneBeforeItShows) {
+TEST_F(Prefetching, AFlipbookPrefetchesEachFrameWhileTheOneBeforeItShows) {
     auto& sprite = layer.Add<Sprite>("Box_1.png");
     constexpr std::array<std::string_view, 3> kFrames{"Box_1.png", "Box_2.png", "Box_3.png"};
     sprite.RunForever(sprite.Flipbook(kFrames, 100ms));
-    Expected();
+    Prefetched();
 
     std::vector<std::string> seen;
     for (int frame = 0; frame < 4; ++frame) {
         director.Advance(frame == 0 ? 0s : 100ms);
         seen.push_back(player.Find("Box_").texture->file);
-        for (const std::string& file : Expected()) {
+        for (const std::string& file : Prefetched()) {
             seen.push_back("then " + file);
         }
     }
@@ -54,7 +54,7 @@ TEST_F(Hinting, AFlipbookExpectsEachFrameWhileTheOneBeforeItShows) {
                                   "Box_3.png", "then Box_1.png", "Box_1.png", "then Box_2.png"));
     sprite.StopActions();
     Pass(1s);
-    EXPECT_THAT(Expected(), IsEmpty());
+    EXPECT_THAT(Prefetched(), IsEmpty());
 }
 
 }  // namespace

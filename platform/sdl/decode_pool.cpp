@@ -17,7 +17,7 @@ struct DecodePool::Job {
     std::string file;
     Rank rank{};
     Stage stage = Stage::kQueued;
-    MemoryBudget::Share memory{};  // From the start of its decode until it is handed over.
+    MemoryBudget::Share share{};  // From the start of its decode until it is handed over.
     std::unique_ptr<EncodedImage> encoded{};  // Read, and waiting for memory.
     std::stop_source forgotten{};  // Stops its decode, which is no longer worth finishing.
     DecodedImage image{};
@@ -26,7 +26,7 @@ struct DecodePool::Job {
     bool ForTheFrame() const { return rank.ForTheFrame(); }
     bool Forgotten() const { return forgotten.stop_requested(); }
     bool MayBePushedOut(unsigned askedBefore) const {
-        return memory && rank.GivesWayTo(askedBefore);
+        return share && rank.GivesWayTo(askedBefore);
     }
 };
 
@@ -109,7 +109,7 @@ DecodePool::Decoded DecodePool::Take(std::string_view file, const Meanwhile& mea
         lock.lock();
         const std::size_t bytes = encoded->DecodedBytes();
         MakeRoom(lock, bytes, frame + 1);
-        Decoded decoded{.memory = budget.Reserve(lock, bytes),
+        Decoded decoded{.share = budget.Reserve(lock, bytes),
                         .rank = {.awaited = true, .askedIn = frame, .asked = asked++}};
         lock.unlock();
         decoded.image = encoded->Decode();
@@ -159,7 +159,7 @@ std::optional<DecodePool::Shortfall> DecodePool::TakeShortfall() {
     return std::exchange(shortfall, std::nullopt);
 }
 
-bool DecodePool::Idle() const {
+bool DecodePool::IsIdle() const {
     const Lock lock = budget.Locked();
     return busy == 0 && Next(lock) == nullptr;
 }
@@ -185,8 +185,7 @@ DecodePool::JobPtr DecodePool::Queue(const Lock& lock, std::string_view file) {
 
 // The pixels and their memory leave the pool, and the job is forgotten.
 DecodePool::Decoded DecodePool::HandOver(const Lock& lock, Job& job) {
-    Decoded decoded{
-        .image = std::move(job.image), .memory = std::move(job.memory), .rank = job.rank};
+    Decoded decoded{.image = std::move(job.image), .share = std::move(job.share), .rank = job.rank};
     Forget(lock, job);
     return decoded;
 }
@@ -263,9 +262,9 @@ bool DecodePool::CanHaveMemory(const Lock& lock, const Job& job) const {
 std::size_t DecodePool::MissingMemory(const Lock& lock, const Job& job) const {
     std::size_t room = 0;
     for (const JobPtr& other : GivingWay(lock, PushesOutAskedBefore(job))) {
-        room += other->memory.Bytes();
+        room += other->share.Bytes();
     }
-    return budget.Shortfall(lock, job.encoded->DecodedBytes(), room);
+    return budget.Missing(lock, job.encoded->DecodedBytes(), room);
 }
 
 // The prefetches whose memory the job may push out: what the frame needs pushes out every one
@@ -288,7 +287,7 @@ void DecodePool::MakeRoom(const Lock& lock, std::size_t bytes, unsigned askedBef
 // A worker that decodes it stops as soon as its decoder looks, and its memory is given back at
 // once.
 void DecodePool::Forget(const Lock& lock, Job& job) {
-    job.memory.GiveBack(lock);
+    job.share.GiveBack(lock);
     job.image = {};
     job.encoded.reset();
     job.forgotten.request_stop();
@@ -321,7 +320,7 @@ void DecodePool::Read(Lock& lock, Job& job) {
 void DecodePool::Decode(Lock& lock, Job& job) {
     const std::size_t bytes = job.encoded->DecodedBytes();
     MakeRoom(lock, bytes, PushesOutAskedBefore(job));
-    job.memory = budget.Reserve(lock, bytes);
+    job.share = budget.Reserve(lock, bytes);
     job.stage = Job::Stage::kDecoding;
     const std::unique_ptr<EncodedImage> encoded = std::move(job.encoded);
     const std::stop_token forgotten = job.forgotten.get_token();
@@ -340,7 +339,7 @@ void DecodePool::Decode(Lock& lock, Job& job) {
     }
     job.failure = failure;
     if (failure) {
-        job.memory.GiveBack(lock);
+        job.share.GiveBack(lock);
     } else {
         job.image = std::move(image);
     }

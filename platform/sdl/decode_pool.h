@@ -65,7 +65,7 @@ public:
     // Decoded pixels and their share of the memory budget, which they keep until it is destroyed.
     struct Decoded {
         DecodedImage image{};
-        MemoryBudget::Share memory{};
+        MemoryBudget::Share share{};
         Rank rank{};
     };
 
@@ -125,7 +125,7 @@ public:
     // Whether the workers have nothing to do until something changes: none reads or decodes, not
     // even a job that was dropped, and none can begin. Tests wait for it, rather than for a length
     // of time.
-    bool Idle() const;
+    bool IsIdle() const;
 
 private:
     struct Job;

@@ -22,7 +22,7 @@ bool IsLarge(const ImageTexture& texture) { return IsLarge(texture.width, textur
 }  // namespace
 
 ImageCache::ImageCache(SDL_Renderer& renderer, const AssetFiles& assets, std::function<void()> wake)
-    : renderer(renderer), pool(assets, memory, kWorkers, std::move(wake)) {}
+    : renderer(renderer), pool(assets, budget, kWorkers, std::move(wake)) {}
 
 const ImageTexture& ImageCache::Get(const TextureRef& texture) {
     auto found = images.find(texture->file);
@@ -140,7 +140,7 @@ std::size_t ImageCache::BytesOnShow() const {
     return shown;
 }
 
-void ImageCache::SetMemoryLimit() { memory.SetLimit(MemoryBudget::LimitBeside(BytesOnShow())); }
+void ImageCache::SetMemoryLimit() { budget.SetLimit(MemoryBudget::LimitBeside(BytesOnShow())); }
 
 void ImageCache::UploadAhead(std::chrono::steady_clock::time_point deadline) {
     // A large picture the shape of one on show mostly takes its place, as the next help page or
@@ -170,7 +170,7 @@ void ImageCache::UploadAhead(std::chrono::steady_clock::time_point deadline) {
         }
         images.insert_or_assign(file, Entry{.texture = Upload(decoded->image, file),
                                             .user = user,
-                                            .ahead = std::move(decoded->memory),
+                                            .ahead = std::move(decoded->share),
                                             .rank = decoded->rank});
         next = prefetched.erase(next);
     }

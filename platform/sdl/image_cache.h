@@ -78,7 +78,7 @@ private:
 
     SDL_Renderer& renderer;
     // Before those who hold shares of it.
-    MemoryBudget memory;
+    MemoryBudget budget;
     DecodePool pool;
     Entries images;
     std::map<std::string, std::weak_ptr<const Texture>, std::less<>> prefetched;

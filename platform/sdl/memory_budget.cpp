@@ -42,8 +42,8 @@ std::size_t MemoryBudget::Held() const {
     return held;
 }
 
-std::size_t MemoryBudget::Shortfall(const Lock& /*lock*/, std::size_t bytes,
-                                    std::size_t givenBack) const {
+std::size_t MemoryBudget::Missing(const Lock& /*lock*/, std::size_t bytes,
+                                  std::size_t givenBack) const {
     const std::size_t left = held - givenBack;
     return left == 0 || left + bytes <= limit ? 0 : left + bytes - limit;
 }

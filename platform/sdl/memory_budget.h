@@ -69,8 +69,8 @@ public:
 
     // How many bytes must be given back before `bytes` more fit, once `givenBack` of those held
     // have gone. An empty budget takes any one picture, however large.
-    std::size_t Shortfall(const Lock& lock, std::size_t bytes, std::size_t givenBack = 0) const;
-    bool Fits(const Lock& lock, std::size_t bytes) const { return Shortfall(lock, bytes) == 0; }
+    std::size_t Missing(const Lock& lock, std::size_t bytes, std::size_t givenBack = 0) const;
+    bool Fits(const Lock& lock, std::size_t bytes) const { return Missing(lock, bytes) == 0; }
     // Fitting or not: the caller has asked.
     Share Reserve(const Lock& lock, std::size_t bytes);
 

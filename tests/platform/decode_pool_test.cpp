@@ -48,7 +48,7 @@ struct Pictures : TempFolder {
 
 // Until the workers have nothing to do: what they have not done by then, they will not do.
 void WaitUntilIdle(const DecodePool& pool) {
-    WaitFor([&] { return pool.Idle(); });
+    WaitFor([&] { return pool.IsIdle(); });
 }
 
 // A frame that is drawn and shown: its prefetch may then be decoded.
@@ -379,7 +379,7 @@ TEST_F(DecodingPool, APictureTakenAheadKeepsItsMemoryUntilItsShareGoes) {
     Frame(pool);
     WaitFor([&] { return woken == 2; });
     const std::optional<DecodePool::Shortfall> shortfall = pool.TakeShortfall();
-    ASSERT_TRUE(shortfall) << "a still screen is woken to give its memory back";
+    ASSERT_TRUE(shortfall) << "an idle loop is woken to give its memory back";
     EXPECT_EQ(shortfall->bytes, kImageBytes);
     EXPECT_EQ(shortfall->askedBefore, early->rank.askedIn + 1);
     EXPECT_FALSE(pool.TakeShortfall()) << "it is told once";

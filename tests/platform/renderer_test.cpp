@@ -236,7 +236,7 @@ TEST_P(Rendering, ATextureThatAnUploadAheadTakesFromThePoolIsCountedOnce) {
 
 // A loop that waits for events draws nothing while the screen is still, and so uploads nothing
 // ahead, unless it is woken.
-TEST_P(Rendering, AStillWindowIsWokenOnceAPictureThatItPrefetchesIsDecoded) {
+TEST_P(Rendering, AnIdleLoopIsWokenOnceAPictureThatItPrefetchesIsDecoded) {
     const DrawList still{
         DrawnImage{palette.Image("still.png", {kRed, kRed, kRed, kRed}), whole, kWhite}};
     ASSERT_TRUE(window->Show(still));
@@ -253,8 +253,8 @@ TEST_P(Rendering, AStillWindowIsWokenOnceAPictureThatItPrefetchesIsDecoded) {
 }
 
 // A newer prefetch that waits for the memory of a picture uploaded ahead for an older one wakes the
-// loop, which would otherwise sleep on a still screen until the next input.
-TEST_P(Rendering, AStillScreenIsWokenToGiveBackWhatANewerPrefetchWants) {
+// loop, which would otherwise sleep while the director is idle, until the next input.
+TEST_P(Rendering, AnIdleLoopIsWokenToGiveBackWhatANewerPrefetchWants) {
     std::atomic<int> woken = 0;
     ImageCache images(*SDL_GetRenderer(&window->Handle()), assets, [&] { ++woken; });
     const DrawList still{

@@ -9,7 +9,7 @@
 #include "engine/geometry.h"
 #include "engine/texture.h"
 
-// A frame as plain data, in window coordinates. The scene graph writes it and a renderer reads
+// A frame as plain data, in design points. The scene graph writes it and a renderer reads
 // it; two equal lists look the same, which is how the loop knows that it may skip a frame.
 namespace lexipond {
 

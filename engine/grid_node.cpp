@@ -27,9 +27,9 @@ Action GridNode::Waves(Duration length, WaveShape shape) {
     });
 }
 
-void GridNode::Compose(DrawList& list, const Transform& parentToWindow) const {
+void GridNode::Compose(DrawList& list, const Transform& parentToDesign) const {
     const std::size_t first = list.size();
-    Node::Compose(list, parentToWindow);
+    Node::Compose(list, parentToDesign);
     if (!swell) {
         return;
     }

@@ -19,7 +19,7 @@ public:
     // An effect for this node to run. It ends in the shape it begins with, so it loops smoothly.
     Action Waves(Duration length, WaveShape shape);
 
-    void Compose(DrawList& list, const Transform& parentToWindow) const override;
+    void Compose(DrawList& list, const Transform& parentToDesign) const override;
 
 private:
     struct Swell {

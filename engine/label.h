@@ -19,9 +19,9 @@ public:
     void SetFontSize(float value) { fontSize = value; }
 
 private:
-    void Paint(DrawList& list, const Transform& toWindow, Color tint) const override {
+    void Paint(DrawList& list, const Transform& toDesign, Color tint) const override {
         list.emplace_back(
-            DrawnText{text, fontFile, fontSize * toWindow.scale.y, toWindow.offset, tint});
+            DrawnText{text, fontFile, fontSize * toDesign.scale.y, toDesign.offset, tint});
     }
 
     std::string text;

@@ -16,10 +16,10 @@ public:
     void Clear() { segments.clear(); }
 
 private:
-    void Paint(DrawList& list, const Transform& toWindow, Color tint) const override {
+    void Paint(DrawList& list, const Transform& toDesign, Color tint) const override {
         for (const DrawnSegment& segment : segments) {
-            list.emplace_back(DrawnSegment{toWindow.Apply(segment.from), toWindow.Apply(segment.to),
-                                           segment.radius * toWindow.scale.x,
+            list.emplace_back(DrawnSegment{toDesign.Apply(segment.from), toDesign.Apply(segment.to),
+                                           segment.radius * toDesign.scale.x,
                                            segment.color * tint});
         }
     }

@@ -37,27 +37,27 @@ void Node::StopActions() {
     }
 }
 
-void Node::Compose(DrawList& list, const Transform& parentToWindow) const {
+void Node::Compose(DrawList& list, const Transform& parentToDesign) const {
     if (!visible || removed) {
         return;
     }
-    const Transform toWindow = ToParent().Then(parentToWindow);
+    const Transform toDesign = ToParent().Then(parentToDesign);
     if (opacity > 0) {
-        Paint(list, toWindow, color * Color{.a = opacity});
+        Paint(list, toDesign, color * Color{.a = opacity});
     }
 
     std::vector<const Node*> backToFront(children.size());
     std::ranges::transform(children, backToFront.begin(), &std::unique_ptr<Node>::get);
     std::ranges::stable_sort(backToFront, {}, &Node::depth);
     for (const Node* child : backToFront) {
-        child->Compose(list, toWindow);
+        child->Compose(list, toDesign);
     }
 }
 
 Transform Node::ToParent() const { return {scale, BoundingBox().min}; }
 
-Transform Node::ToWindow() const {
-    return parent != nullptr ? ToParent().Then(parent->ToWindow()) : ToParent();
+Transform Node::ToDesign() const {
+    return parent != nullptr ? ToParent().Then(parent->ToDesign()) : ToParent();
 }
 
 // The only place where nodes and actions are destroyed while their scene lives.

@@ -60,7 +60,7 @@ public:
 
     // In the parent's space.
     Rect BoundingBox() const { return Rect::Around(position, ContentSize() * scale); }
-    Vec2 ToNodeSpace(Vec2 windowPoint) const { return ToWindow().Undo(windowPoint); }
+    Vec2 ToNodeSpace(Vec2 designPoint) const { return ToDesign().Undo(designPoint); }
 
     // Actions run side by side, and only while the node's scene is running.
     void Run(Action action);
@@ -69,18 +69,18 @@ public:
     // Timers too.
     void StopActions();
 
-    virtual void Compose(DrawList& list, const Transform& parentToWindow) const;
+    virtual void Compose(DrawList& list, const Transform& parentToDesign) const;
 
 protected:
     virtual Vec2 ContentSize() const { return {}; }
-    virtual void Paint(DrawList& /*list*/, const Transform& /*toWindow*/, Color /*tint*/) const {}
+    virtual void Paint(DrawList& /*list*/, const Transform& /*toDesign*/, Color /*tint*/) const {}
 
 private:
     friend class Scene;
 
     void Adopt(std::unique_ptr<Node> child);
     Transform ToParent() const;
-    Transform ToWindow() const;
+    Transform ToDesign() const;
     void SweepAndCollect(std::vector<RunningAction*>& running);
 
     Node* parent = nullptr;

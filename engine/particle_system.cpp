@@ -39,7 +39,7 @@ ParticleSystem::ParticleSystem(std::string_view file) {
               }));
 }
 
-void ParticleSystem::Paint(DrawList& list, const Transform& toWindow, Color tint) const {
+void ParticleSystem::Paint(DrawList& list, const Transform& toDesign, Color tint) const {
     DrawnParticles drawn;
     for (const Particle& particle : particles) {
         const float spent = age / particle.life;
@@ -52,7 +52,7 @@ void ParticleSystem::Paint(DrawList& list, const Transform& toWindow, Color tint
             Lerp(particle.to, particle.from, left * left * left) - Vec2{0, fall * spent * spent};
         const float size = particle.size * (1 - spent * spent);
         const Color fade{.a = static_cast<std::uint8_t>(255 * std::min(1.0F, 3 * left))};
-        drawn.particles.push_back({texture, toWindow.Apply(Rect::Around(centre, {size, size})),
+        drawn.particles.push_back({texture, toDesign.Apply(Rect::Around(centre, {size, size})),
                                    particle.color * fade * tint});
     }
     if (!drawn.particles.empty()) {

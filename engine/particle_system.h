@@ -40,7 +40,7 @@ private:
         Color color;
     };
 
-    void Paint(DrawList& list, const Transform& toWindow, Color tint) const override;
+    void Paint(DrawList& list, const Transform& toDesign, Color tint) const override;
 
     TextureRef texture;
     std::vector<Particle> particles;

@@ -34,8 +34,8 @@ Action Sprite::Flipbook(std::span<const std::string_view> files, Duration timePe
     return flipbook;
 }
 
-void Sprite::Paint(DrawList& list, const Transform& toWindow, Color tint) const {
-    list.emplace_back(DrawnImage{texture, toWindow.Apply(Rect{{}, texture->size}), tint, mirrored});
+void Sprite::Paint(DrawList& list, const Transform& toDesign, Color tint) const {
+    list.emplace_back(DrawnImage{texture, toDesign.Apply(Rect{{}, texture->size}), tint, mirrored});
 }
 
 }  // namespace lexipond

@@ -23,7 +23,7 @@ public:
 
 private:
     Vec2 ContentSize() const override { return texture->size; }
-    void Paint(DrawList& list, const Transform& toWindow, Color tint) const override;
+    void Paint(DrawList& list, const Transform& toDesign, Color tint) const override;
 
     TextureRef texture;
     bool mirrored = false;

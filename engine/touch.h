@@ -11,7 +11,7 @@ namespace lexipond {
 
 struct Touch {
     std::int64_t finger = 0;
-    Vec2 location;  // In the window.
+    Vec2 location;  // In design points.
 };
 
 // Never empty.

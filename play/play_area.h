@@ -52,7 +52,7 @@ private:
 
     // From a traced word to the next level, in play_area_words.cpp.
     void TouchesMoved(Touches touches) override;
-    void FollowFinger(Vec2 windowPoint);
+    void FollowFinger(Vec2 designPoint);
     void TouchesEnded(Touches touches) override;
     void AcceptWord(const AnswerWord& word);
     void RefuseWord();

@@ -35,8 +35,8 @@ void PlayArea::TouchesMoved(Touches touches) {
     FollowFinger(touch.location);
 }
 
-void PlayArea::FollowFinger(Vec2 windowPoint) {
-    const Vec2 finger = ToNodeSpace(windowPoint);
+void PlayArea::FollowFinger(Vec2 designPoint) {
+    const Vec2 finger = ToNodeSpace(designPoint);
     wheel.MoveFingerMarker(finger);
     if (!popupBackdrop.IsVisible()) {
         // A finger that was already down when the last trace ended starts a new one here.

@@ -89,11 +89,11 @@ void HintAlert::Close(Action whenClosed) {
     hintAlert.Run(Sequence(Hide(), ScaleTo(10ms, 0), std::move(whenClosed)));
 }
 
-HintAlert::Button HintAlert::ButtonAt(Vec2 windowPoint) const {
+HintAlert::Button HintAlert::ButtonAt(Vec2 designPoint) const {
     if (!hintAlert.IsVisible()) {
         return Button::kNone;
     }
-    const Vec2 touchPosInAlert = hintAlert.ToNodeSpace(windowPoint);
+    const Vec2 touchPosInAlert = hintAlert.ToNodeSpace(designPoint);
     return alertCoinButton.BoundingBox().Contains(touchPosInAlert)    ? Button::kCoin
            : alertVideoButton.BoundingBox().Contains(touchPosInAlert) ? Button::kVideo
                                                                       : Button::kNone;

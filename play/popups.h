@@ -43,7 +43,7 @@ public:
     void Open(Action whenOpen);
     void Close(Action whenClosed);
 
-    Button ButtonAt(Vec2 windowPoint) const;
+    Button ButtonAt(Vec2 designPoint) const;
 
 private:
     Sprite& AddButton(std::string_view file, Vec2 at);

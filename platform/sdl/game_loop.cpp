@@ -144,8 +144,8 @@ void GameLoop::OnFinger(TouchPhase phase, const SDL_TouchFingerEvent& event) {
 }
 
 // No touch begins on the bars, where it could reach what the game keeps off screen.
-void GameLoop::OnTouch(TouchPhase phase, std::int64_t finger, Vec2 windowPoint) {
-    const Vec2 location = window.ToPicture(windowPoint);
+void GameLoop::OnTouch(TouchPhase phase, std::int64_t finger, Vec2 windowPixel) {
+    const Vec2 location = window.ToDesign(windowPixel);
     if (phase != TouchPhase::kBegan || Rect{{}, director.VisibleSize()}.Contains(location)) {
         director.DispatchTouches(phase, std::array{Touch{finger, location}});
     }

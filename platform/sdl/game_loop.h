@@ -32,7 +32,7 @@ private:
     void Handle(const SDL_WindowEvent& event);
     void OnMouse(TouchPhase phase, Uint32 device, int x, int y);
     void OnFinger(TouchPhase phase, const SDL_TouchFingerEvent& event);
-    void OnTouch(TouchPhase phase, std::int64_t finger, Vec2 windowPoint);
+    void OnTouch(TouchPhase phase, std::int64_t finger, Vec2 windowPixel);
     void SetInBackground(bool value);
 
     Director& director;

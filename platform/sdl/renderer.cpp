@@ -46,9 +46,9 @@ void WakeTheLoop() {
 
 }  // namespace
 
-Rect FitInside(Vec2 pictureSize, Vec2 area) {
-    const Vec2 room = area / pictureSize;
-    return Rect::Around(area * 0.5F, pictureSize * std::min(room.x, room.y));
+Rect FitInside(Vec2 designSize, Vec2 area) {
+    const Vec2 room = area / designSize;
+    return Rect::Around(area * 0.5F, designSize * std::min(room.x, room.y));
 }
 
 Renderer::Renderer(SDL_Window& window, const AssetFiles& assets)
@@ -62,8 +62,8 @@ Renderer::Renderer(SDL_Window& window, const AssetFiles& assets)
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
 }
 
-bool Renderer::Draw(const DrawList& frame, Vec2 pictureSize, std::optional<DrawList> last) {
-    Layout(pictureSize);
+bool Renderer::Draw(const DrawList& frame, Vec2 designSize, std::optional<DrawList> last) {
+    Layout(designSize);
     // Only a back buffer that holds the last frame may be repainted in part.
     std::optional<std::vector<SDL_Rect>> damage;
     if (std::exchange(holdsLast, false) && BackBufferFits() && last) {
@@ -105,13 +105,13 @@ void Renderer::PaintOver(const DrawList& frame, const std::vector<SDL_Rect>& cli
     // All that touches a pixel of a clip, which reaches a little past the change.
     std::vector<Rect> areas;
     std::ranges::transform(clips, std::back_inserter(areas),
-                           [this](const SDL_Rect& clip) { return InPicture(clip); });
+                           [this](const SDL_Rect& clip) { return InDesign(clip); });
     StartPainting(frame, areas);
     // Each from black up, with only the items that touch it.
     for (const SDL_Rect& clip : clips) {
         SDL_RenderSetClipRect(renderer.get(), &clip);
         SDL_RenderFillRect(renderer.get(), nullptr);
-        Paint(frame, InPicture(clip));
+        Paint(frame, InDesign(clip));
     }
     SDL_RenderSetClipRect(renderer.get(), nullptr);
 }
@@ -132,14 +132,14 @@ void Renderer::PaintWhole(const DrawList& frame) {
     Paint(frame, std::nullopt);
 }
 
-void Renderer::Layout(Vec2 pictureSize) {
+void Renderer::Layout(Vec2 designSize) {
     const SDL_Point output = OutputSize();
     const Rect fit =
-        FitInside(pictureSize, {static_cast<float>(output.x), static_cast<float>(output.y)});
+        FitInside(designSize, {static_cast<float>(output.x), static_cast<float>(output.y)});
     viewport = {Round(fit.min.x), Round(fit.min.y), Round(fit.Size().x), Round(fit.Size().y)};
     const Vec2 pixels{static_cast<float>(viewport.w), static_cast<float>(viewport.h)};
-    picture = {{}, pictureSize};
-    toPixels = {.scale = pixels / pictureSize * Vec2{1, -1}, .offset = {0, pixels.y}};
+    design = {{}, designSize};
+    toPixels = {.scale = pixels / designSize * Vec2{1, -1}, .offset = {0, pixels.y}};
 }
 
 // The images of items that touch `areas`, or of all if there are none, are decoded from here on.
@@ -172,7 +172,7 @@ SDL_FRect Renderer::Target(const DrawnImage& image) const {
     return {topLeft.x, topLeft.y, size.x * toPixels.scale.x, size.y * -toPixels.scale.y};
 }
 
-Rect Renderer::InPicture(const SDL_Rect& pixels) const {
+Rect Renderer::InDesign(const SDL_Rect& pixels) const {
     return Rect::Spanning(
         toPixels.Undo({static_cast<float>(pixels.x), static_cast<float>(pixels.y)}),
         toPixels.Undo(
@@ -188,7 +188,7 @@ bool Renderer::BackBufferFits() const {
 
 bool Renderer::Sees(const DrawnImage& image) const {
     const Vec2 size = image.box.Size();
-    return image.box.Intersects(picture) && size.x > 0 && size.y > 0;
+    return image.box.Intersects(design) && size.x > 0 && size.y > 0;
 }
 
 void Renderer::Paint(const DrawnImage& image) {
@@ -226,7 +226,7 @@ void Renderer::TrimTexts(const DrawList& frame) {
 // Nothing if the text does not show.
 std::optional<int> Renderer::PixelSize(const DrawnText& text) const {
     const int pixelSize = Round(text.fontSize * toPixels.scale.x);
-    if (text.text.empty() || pixelSize < 2 || !Bounds(text).Intersects(picture)) {
+    if (text.text.empty() || pixelSize < 2 || !Bounds(text).Intersects(design)) {
         return std::nullopt;
     }
     return pixelSize;

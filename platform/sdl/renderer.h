@@ -15,8 +15,8 @@
 
 namespace lexipond {
 
-// The largest box of the picture's shape that fits centred in `area`.
-Rect FitInside(Vec2 pictureSize, Vec2 area);
+// The largest box of the design's shape that fits centred in `area`.
+Rect FitInside(Vec2 designSize, Vec2 area);
 
 // Draws frames into a window: accelerated where that is possible, and in software otherwise.
 // Everything that lives on the graphics device lives in here.
@@ -24,10 +24,10 @@ class Renderer {
 public:
     Renderer(SDL_Window& window, const AssetFiles& assets);
 
-    // The frame, laid out for `pictureSize`, is scaled to fit the window, with black bars. `last`
+    // The frame, laid out for `designSize`, is scaled to fit the window, with black bars. `last`
     // is the frame drawn before it, if that is known: only its damage rectangles are repainted.
     // Says whether any pixel may have changed; one that differs only out of sight changes none.
-    bool Draw(const DrawList& frame, Vec2 pictureSize, std::optional<DrawList> last);
+    bool Draw(const DrawList& frame, Vec2 designSize, std::optional<DrawList> last);
 
     // Puts what has been drawn on the screen. What is prefetched begins to decode then, once the
     // drawing no longer needs the cores.
@@ -44,11 +44,11 @@ public:
     SdlPtr<SDL_Surface> Capture() const;
 
 private:
-    void Layout(Vec2 pictureSize);
+    void Layout(Vec2 designSize);
     void PaintWhole(const DrawList& frame);
     void PaintOver(const DrawList& frame, const std::vector<SDL_Rect>& clips);
     SDL_FRect Target(const DrawnImage& image) const;
-    Rect InPicture(const SDL_Rect& pixels) const;
+    Rect InDesign(const SDL_Rect& pixels) const;
     void StartPainting(const DrawList& frame, const std::vector<Rect>& areas);
     void Paint(std::span<const Drawn> items, const std::optional<Rect>& only);
     void TrimTexts(const DrawList& frame);
@@ -75,7 +75,7 @@ private:
     bool drawsWhole = false;
 
     // Of the frame being drawn.
-    Rect picture;
+    Rect design;  // In design points.
     Transform toPixels;
     SDL_Rect viewport{};
 };

@@ -79,7 +79,7 @@ void Window::Open(std::string_view title, const GlAttributes& attributes) {
     Apply(attributes);
     window = CreateWindow(std::string(title), wantedSize ? *wantedSize : SizeThatFitsTheDisplay());
     // A desktop may cut the window down to size; a phone gives it the whole screen.
-    pictureSize = wantedSize.value_or(CurrentSize());
+    designSize = wantedSize.value_or(CurrentSize());
     RebuildRenderer();
 }
 
@@ -93,7 +93,7 @@ bool Window::Show(DrawList frame) {
     const auto start = std::chrono::steady_clock::now();
     // The last frame goes once the renderer knows what changed, so that the images that only it
     // shows are let go before the next frame's are decoded.
-    const bool drawn = renderer->Draw(frame, *pictureSize, std::exchange(shown, std::nullopt));
+    const bool drawn = renderer->Draw(frame, *designSize, std::exchange(shown, std::nullopt));
     if (drawn) {
         renderer->Present();
     }
@@ -105,7 +105,7 @@ bool Window::Show(DrawList frame) {
 }
 
 SdlPtr<SDL_Surface> Window::Capture(DrawList frame) {
-    renderer->Draw(frame, *pictureSize, std::exchange(shown, std::nullopt));
+    renderer->Draw(frame, *designSize, std::exchange(shown, std::nullopt));
     shown = std::move(frame);
     return renderer->Capture();
 }
@@ -124,10 +124,10 @@ Vec2 Window::CurrentSize() const {
     return {static_cast<float>(size.x), static_cast<float>(size.y)};
 }
 
-Vec2 Window::ToPicture(Vec2 windowPoint) const {
+Vec2 Window::ToDesign(Vec2 windowPixel) const {
     const Vec2 size = CurrentSize();
-    const Rect fit = FitInside(*pictureSize, size);
-    return (Vec2{windowPoint.x, size.y - windowPoint.y} - fit.min) * (*pictureSize / fit.Size());
+    const Rect fit = FitInside(*designSize, size);
+    return (Vec2{windowPixel.x, size.y - windowPixel.y} - fit.min) * (*designSize / fit.Size());
 }
 
 }  // namespace lexipond

@@ -11,7 +11,7 @@
 
 namespace lexipond {
 
-// The game's window. The picture keeps the size at which the window opened, and is scaled to fit
+// The game's window. The design keeps the size at which the window opened, and is scaled to fit
 // if the window is resized.
 class Window final : public View {
 public:
@@ -22,7 +22,7 @@ public:
     static void UseOffscreenDriver();
 
     void Open(std::string_view title, const GlAttributes& attributes) override;
-    std::optional<Vec2> Size() const override { return pictureSize; }
+    std::optional<Vec2> Size() const override { return designSize; }
     void Prefetch(const TextureRef& texture) override;
 
     // Draws and presents the frame, unless the window shows it already. Says whether it drew.
@@ -42,13 +42,13 @@ public:
     // In the units of SDL's mouse events.
     Vec2 CurrentSize() const;
 
-    // From SDL's coordinates, origin top left, to the picture's. A point on a bar falls outside.
-    Vec2 ToPicture(Vec2 windowPoint) const;
+    // From SDL's coordinates, origin top left, to design points. A point on a bar falls outside.
+    Vec2 ToDesign(Vec2 windowPixel) const;
 
 private:
     const AssetFiles& assets;
     std::optional<Vec2> wantedSize;
-    std::optional<Vec2> pictureSize;
+    std::optional<Vec2> designSize;
     std::optional<SdlService> video;
     SdlPtr<SDL_Window> window;
     std::optional<Renderer> renderer;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/sdl/image_texture.h"
+#include "platform/sdl/uploaded_image.h"
 
 namespace lexipond {
 namespace {
@@ -25,12 +25,12 @@ void DrawEachStateOnce(SDL_Renderer& renderer, SDL_Texture& target) {
     for (const int width : kSides) {
         for (const int height : kSides) {
             // As the image cache makes them.
-            const auto image = CreateImageTexture(renderer, width, height, kFailure);
+            const auto image = CreatePictureTexture(renderer, width, height, kFailure);
             for (const SDL_BlendMode blend : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND}) {
                 SDL_SetTextureBlendMode(image.get(), blend);
                 DrawWhole(renderer, *image, width, height);
             }
-            // As the text cache makes them, from a surface of the font engine's format.
+            // As the text line cache makes them, from a surface of the font engine's format.
             const auto surface =
                 Own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888),
                     kFailure);

@@ -10,8 +10,8 @@ namespace lexipond {
 // is still empty a state first met in the middle of a frame costs that frame 20 ms or more.
 //
 // Draws into `target`, left as the render target, once with each state in which the renderer
-// draws: the image cache's textures opaque and blended, the text cache's lines, plain triangles and
-// a filled rectangle. What it draws is left in `target`.
+// draws: the image cache's textures opaque and blended, the text line cache's lines, plain
+// triangles and a filled rectangle. What it draws is left in `target`.
 void DrawEachStateOnce(SDL_Renderer& renderer, SDL_Texture& target);
 
 }  // namespace lexipond

@@ -17,25 +17,25 @@ constexpr unsigned kWorkers = 2;
 
 bool IsLarge(int width, int height) { return width * height > kLargeImagePixels; }
 
-bool IsLarge(const ImageTexture& texture) { return IsLarge(texture.width, texture.height); }
+bool IsLarge(const UploadedImage& texture) { return IsLarge(texture.width, texture.height); }
 
 }  // namespace
 
 ImageCache::ImageCache(SDL_Renderer& renderer, const AssetFiles& assets, std::function<void()> wake)
     : renderer(renderer), pool(assets, budget, kWorkers, std::move(wake)) {}
 
-const ImageTexture& ImageCache::Get(const TextureRef& texture) {
+const UploadedImage& ImageCache::Get(const TextureRef& texture) {
     auto found = images.find(texture->file);
     if (found == images.end()) {
         // What else this frame needs is uploaded while it waits.
         const DecodePool::Decoded decoded = pool.Take(
-            texture->file, [this](const std::string& file, const DecodePool::Decoded& pixels) {
-                UploadShown(file, pixels.image);
+            texture->file, [this](const std::string& file, const DecodePool::Decoded& other) {
+                UploadShown(file, other.image);
             });
         found = UploadShown(texture->file, decoded.image);
     }
     found->second.user = texture;
-    return found->second.texture;
+    return found->second.uploaded;
 }
 
 void ImageCache::Prefetch(const TextureRef& texture) {
@@ -61,13 +61,14 @@ void ImageCache::TrimFor(const DrawList& frame) {
         }
     }
     GiveBackShortfall();
-    std::vector<ImageTexture> unused;
+    std::vector<UploadedImage> unused;
     for (auto next = images.begin(); next != images.end();) {
         auto& [file, entry] = *next;
-        if (IsLarge(entry.texture) && !entry.ahead && !shown.contains(file)) {
-            unused.push_back(std::move(entry.texture));
+        if (IsLarge(entry.uploaded) && !entry.ahead && !shown.contains(file)) {
+            unused.push_back(std::move(entry.uploaded));
         }
-        next = entry.texture.pixels && !entry.user.expired() ? std::next(next) : images.erase(next);
+        next =
+            entry.uploaded.texture && !entry.user.expired() ? std::next(next) : images.erase(next);
     }
     textures.Refill(std::move(unused));
     std::erase_if(prefetched, [this](const auto& entry) {
@@ -121,9 +122,9 @@ void ImageCache::StartFrame(const DrawList& frame,
 
 // Pixels that the frame being drawn shows, uploaded.
 ImageCache::Entries::iterator ImageCache::UploadShown(const std::string& file,
-                                                      const DecodedImage& pixels) {
+                                                      const DecodedImage& decoded) {
     prefetched.erase(file);
-    return images.try_emplace(file, Entry{Upload(pixels, file)}).first;
+    return images.try_emplace(file, Entry{Upload(decoded, file)}).first;
 }
 
 void ImageCache::SkipFrame() {
@@ -135,7 +136,7 @@ void ImageCache::SkipFrame() {
 std::size_t ImageCache::BytesOnShow() const {
     std::size_t shown = textures.Bytes();
     for (const auto& [file, entry] : images) {
-        shown += entry.ahead ? 0 : entry.texture.Bytes();
+        shown += entry.ahead ? 0 : entry.uploaded.Bytes();
     }
     return shown;
 }
@@ -148,8 +149,8 @@ void ImageCache::UploadAhead(std::chrono::steady_clock::time_point deadline) {
     // and holds no second one beside it.
     std::set<std::pair<int, int>> shapesOnShow;
     for (const auto& [file, entry] : images) {
-        if (IsLarge(entry.texture) && !entry.ahead) {
-            shapesOnShow.emplace(entry.texture.width, entry.texture.height);
+        if (IsLarge(entry.uploaded) && !entry.ahead) {
+            shapesOnShow.emplace(entry.uploaded.width, entry.uploaded.height);
         }
     }
     const auto worthMaking = [&](const DecodePool::Shape& shape) {
@@ -168,7 +169,7 @@ void ImageCache::UploadAhead(std::chrono::steady_clock::time_point deadline) {
             ++next;
             continue;
         }
-        images.insert_or_assign(file, Entry{.texture = Upload(decoded->image, file),
+        images.insert_or_assign(file, Entry{.uploaded = Upload(decoded->image, file),
                                             .user = user,
                                             .ahead = std::move(decoded->share),
                                             .rank = decoded->rank});
@@ -181,22 +182,22 @@ void ImageCache::UploadAhead(std::chrono::steady_clock::time_point deadline) {
     }
 }
 
-ImageTexture ImageCache::Upload(const DecodedImage& decoded, std::string_view file) {
+UploadedImage ImageCache::Upload(const DecodedImage& decoded, std::string_view file) {
     const std::string failure = "cannot load " + std::string(file);
     const auto start = std::chrono::steady_clock::now();
-    SdlPtr<SDL_Texture> pixels = textures.Take(decoded.width, decoded.height);
-    const bool isNew = !pixels;
+    SdlPtr<SDL_Texture> texture = textures.Take(decoded.width, decoded.height);
+    const bool isNew = !texture;
     if (isNew) {
-        pixels = CreateImageTexture(renderer, decoded.width, decoded.height, failure);
+        texture = CreatePictureTexture(renderer, decoded.width, decoded.height, failure);
     }
-    if (SDL_UpdateTexture(pixels.get(), nullptr, decoded.pixels.data(), decoded.Pitch()) != 0) {
+    if (SDL_UpdateTexture(texture.get(), nullptr, decoded.pixels.data(), decoded.Pitch()) != 0) {
         ThrowSdlError(failure);
     }
     // A small texture costs more by the byte, but little in all.
     if (isNew && IsLarge(decoded.width, decoded.height)) {
         uploads.Measured(decoded.Bytes(), std::chrono::steady_clock::now() - start);
     }
-    return {std::move(pixels), decoded.width, decoded.height, decoded.opaque};
+    return {std::move(texture), decoded.width, decoded.height, decoded.opaque};
 }
 
 }  // namespace lexipond

@@ -11,11 +11,11 @@
 #include "platform/sdl/asset_files.h"
 #include "platform/sdl/decode_pool.h"
 #include "platform/sdl/image_decoder.h"
-#include "platform/sdl/image_texture.h"
 #include "platform/sdl/memory_budget.h"
 #include "platform/sdl/sdl.h"
 #include "platform/sdl/texture_pool.h"
 #include "platform/sdl/upload_budget.h"
+#include "platform/sdl/uploaded_image.h"
 
 namespace lexipond {
 
@@ -32,7 +32,7 @@ public:
     // upload, or textures uploaded ahead to let go of for a newer prefetch.
     ImageCache(SDL_Renderer& renderer, const AssetFiles& assets, std::function<void()> wake = {});
 
-    const ImageTexture& Get(const TextureRef& texture);
+    const UploadedImage& Get(const TextureRef& texture);
 
     // The picture is prefetched, if the budget allows: the frame that draws it may find it ready.
     void Prefetch(const TextureRef& texture);
@@ -60,7 +60,7 @@ public:
 
 private:
     struct Entry {
-        ImageTexture texture;
+        UploadedImage uploaded;
         std::weak_ptr<const Texture> user{};  // The latest engine texture to show it.
         // Uploaded ahead and not yet shown: its memory is the budget's until a frame shows it.
         MemoryBudget::Share ahead{};
@@ -68,13 +68,13 @@ private:
     };
 
     using Entries = std::map<std::string, Entry, std::less<>>;
-    Entries::iterator UploadShown(const std::string& file, const DecodedImage& pixels);
+    Entries::iterator UploadShown(const std::string& file, const DecodedImage& decoded);
     void GiveBackShortfall();
     // The textures on show and in the pool, which leave the rest of the memory budget to the
     // others.
     std::size_t BytesOnShow() const;
     void SetMemoryLimit();
-    ImageTexture Upload(const DecodedImage& decoded, std::string_view file);
+    UploadedImage Upload(const DecodedImage& decoded, std::string_view file);
 
     SDL_Renderer& renderer;
     // Before those who hold shares of it.

@@ -54,7 +54,7 @@ Rect FitInside(Vec2 designSize, Vec2 area) {
 Renderer::Renderer(SDL_Window& window, const AssetFiles& assets)
     : renderer(CreateRenderer(window)),
       images(*renderer, assets, WakeTheLoop),
-      texts(*renderer, assets) {
+      textLines(*renderer, assets) {
     SDL_RendererInfo info{};
     drawsWhole = SDL_GetRendererInfo(renderer.get(), &info) != 0 ||
                  (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -195,8 +195,8 @@ void Renderer::Paint(const DrawnImage& image) {
     if (!Sees(image)) {
         return;
     }
-    const ImageTexture& cached = images.Get(image.texture);
-    SDL_Texture* const texture = cached.pixels.get();
+    const UploadedImage& cached = images.Get(image.texture);
+    SDL_Texture* const texture = cached.texture.get();
     const bool solid = cached.opaque && image.color.a == SDL_ALPHA_OPAQUE;
     SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 
@@ -216,11 +216,11 @@ void Renderer::TrimTexts(const DrawList& frame) {
     for (const Drawn& drawn : frame) {
         if (const auto* text = std::get_if<DrawnText>(&drawn); text != nullptr) {
             if (const std::optional<int> pixelSize = PixelSize(*text)) {
-                texts.Keep(text->text, text->font, *pixelSize);
+                textLines.Keep(text->text, text->font, *pixelSize);
             }
         }
     }
-    texts.Trim();
+    textLines.Trim();
 }
 
 // Nothing if the text does not show.
@@ -237,15 +237,15 @@ void Renderer::Paint(const DrawnText& text) {
     if (!pixelSize) {
         return;
     }
-    const TextCache::Line& line = texts.Get(text.text, text.font, *pixelSize);
+    const TextLineCache::Line& line = textLines.Get(text.text, text.font, *pixelSize);
 
     // On whole pixels, or it would blur.
     const Vec2 centre = toPixels.Apply(text.centre);
     SDL_Rect target = line.box;
     target.x += Round(centre.x);
     target.y += Round(centre.y);
-    Tint(line.pixels.get(), text.color);
-    SDL_RenderCopy(renderer.get(), line.pixels.get(), nullptr, &target);
+    Tint(line.texture.get(), text.color);
+    SDL_RenderCopy(renderer.get(), line.texture.get(), nullptr, &target);
 }
 
 void Renderer::Paint(const DrawnSegment& segment) {

@@ -11,7 +11,7 @@
 #include "platform/sdl/image_cache.h"
 #include "platform/sdl/mesh.h"
 #include "platform/sdl/sdl.h"
-#include "platform/sdl/text_cache.h"
+#include "platform/sdl/text_line_cache.h"
 
 namespace lexipond {
 
@@ -64,7 +64,7 @@ private:
 
     SdlPtr<SDL_Renderer> renderer;
     ImageCache images;
-    TextCache texts;
+    TextLineCache textLines;
 
     // The back buffer: each frame is drawn here and copied to the window, so that it is still
     // whole after it is presented, and the next frame need repaint only its damage rectangles.

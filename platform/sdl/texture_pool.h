@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/sdl/image_texture.h"
 #include "platform/sdl/sdl.h"
+#include "platform/sdl/uploaded_image.h"
 
 namespace lexipond {
 
@@ -14,7 +14,7 @@ namespace lexipond {
 class TexturePool {
 public:
     // Those of the frame before are let go.
-    void Refill(std::vector<ImageTexture> textures) { pool = std::move(textures); }
+    void Refill(std::vector<UploadedImage> textures) { pool = std::move(textures); }
 
     // One of the size, or nothing.
     SdlPtr<SDL_Texture> Take(int width, int height);
@@ -22,7 +22,7 @@ public:
     std::size_t Bytes() const;
 
 private:
-    std::vector<ImageTexture> pool;
+    std::vector<UploadedImage> pool;
 };
 
 }  // namespace lexipond

@@ -172,7 +172,7 @@ TEST_P(Rendering, APictureUploadedAheadIsKeptWholeForTheFrameThatShowsIt) {
     std::filesystem::remove(palette.path / "next.png");
     show(other);
     EXPECT_NO_THROW(show(next)) << "had it been let go, its file would be read again";
-    EXPECT_NE(images.Get(next).pixels.get(), images.Get(other).pixels.get());
+    EXPECT_NE(images.Get(next).texture.get(), images.Get(other).texture.get());
 }
 
 // A new texture costs more than uploading into one, and a second large picture held beside the
@@ -187,7 +187,7 @@ TEST_P(Rendering, ALargePictureTheShapeOfOneOnShowIsUploadedIntoItsTextureWhenIt
     const TextureRef next = palette.Image("next.png", {kBlue, kRed, kBlue, kRed}, kLarge);
     const TextureRef small = palette.Image("small.png", {kRed, kBlue, kRed, kBlue}, 400);
     Show(images, {first});
-    SDL_Texture* const firstTexture = images.Get(first.texture).pixels.get();
+    SDL_Texture* const firstTexture = images.Get(first.texture).texture.get();
     images.Prefetch(next);
     images.Prefetch(small);
     WaitFor(
@@ -202,7 +202,7 @@ TEST_P(Rendering, ALargePictureTheShapeOfOneOnShowIsUploadedIntoItsTextureWhenIt
 
     std::filesystem::remove(palette.path / "next.png");
     Show(images, {DrawnImage{next, whole, kWhite}});
-    EXPECT_EQ(images.Get(next).pixels.get(), firstTexture);
+    EXPECT_EQ(images.Get(next).texture.get(), firstTexture);
 }
 
 // A pooled texture that a picture is uploaded ahead into was counted as on show, and is counted by
@@ -224,13 +224,13 @@ TEST_P(Rendering, ATextureThatAnUploadAheadTakesFromThePoolIsCountedOnce) {
             std::string(file) + " was never uploaded");
     };
     Show(images, {DrawnImage{first, whole, kWhite}});
-    SDL_Texture* const pooled = images.Get(first).pixels.get();
+    SDL_Texture* const pooled = images.Get(first).texture.get();
     images.Prefetch(same);
     images.Prefetch(large);
     // The first's texture goes to the pool.
     Show(images, {small});
     uploadUntil("same.png");
-    ASSERT_EQ(images.Get(same).pixels.get(), pooled);
+    ASSERT_EQ(images.Get(same).texture.get(), pooled);
     uploadUntil("large.png");
 }
 
@@ -474,13 +474,13 @@ TEST_P(Rendering, AFrameThatChangesOnlyOutOfSightIsNotDrawn) {
 
 // A frame drawn only where it changed paints few of its lines, and keeps the rest.
 TEST_P(Rendering, ALineOfTextThatIsKeptIsNotMadeAgain) {
-    TextCache texts(*SDL_GetRenderer(&window->Handle()), assets);
-    const SDL_Texture* const made = texts.Get("AB", "font.ttf", 40).pixels.get();
-    texts.Trim();
-    texts.Keep("AB", "font.ttf", 40);
-    texts.Keep("never made", "font.ttf", 40);
-    texts.Trim();
-    EXPECT_EQ(texts.Get("AB", "font.ttf", 40).pixels.get(), made);
+    TextLineCache textLines(*SDL_GetRenderer(&window->Handle()), assets);
+    const SDL_Texture* const made = textLines.Get("AB", "font.ttf", 40).texture.get();
+    textLines.Trim();
+    textLines.Keep("AB", "font.ttf", 40);
+    textLines.Keep("never made", "font.ttf", 40);
+    textLines.Trim();
+    EXPECT_EQ(textLines.Get("AB", "font.ttf", 40).texture.get(), made);
 }
 
 TEST_P(Rendering, TextIsSharpAndCentredOnItsCapitals) {

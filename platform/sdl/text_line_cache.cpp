@@ -1,39 +1,39 @@
-#include "platform/sdl/text_cache.h"
+#include "platform/sdl/text_line_cache.h"
 
 namespace lexipond {
 
-TextCache::TextCache(SDL_Renderer& renderer, const AssetFiles& assets)
+TextLineCache::TextLineCache(SDL_Renderer& renderer, const AssetFiles& assets)
     : renderer(renderer), assets(assets) {
     if (TTF_Init() != 0) {
         ThrowSdlError("cannot start the font engine");
     }
 }
 
-const TextCache::Line& TextCache::Get(const std::string& text, const std::string& fontFile,
-                                      int pixelSize) {
+const TextLineCache::Line& TextLineCache::Get(const std::string& text, const std::string& fontFile,
+                                              int pixelSize) {
     Line& line = lines[{text, fontFile, pixelSize}];
-    if (!line.pixels) {
+    if (!line.texture) {
         line = Rasterise(text, fontFile, pixelSize);
     }
     line.used = true;
     return line;
 }
 
-void TextCache::Keep(const std::string& text, const std::string& fontFile, int pixelSize) {
+void TextLineCache::Keep(const std::string& text, const std::string& fontFile, int pixelSize) {
     if (const auto found = lines.find({text, fontFile, pixelSize}); found != lines.end()) {
         found->second.used = true;
     }
 }
 
-void TextCache::Trim() {
+void TextLineCache::Trim() {
     std::erase_if(lines, [](const auto& entry) { return !entry.second.used; });
     for (auto& [key, line] : lines) {
         line.used = false;
     }
 }
 
-TextCache::Line TextCache::Rasterise(const std::string& text, const std::string& fontFile,
-                                     int pixelSize) {
+TextLineCache::Line TextLineCache::Rasterise(const std::string& text, const std::string& fontFile,
+                                             int pixelSize) {
     SdlPtr<TTF_Font>& font = fonts[fontFile];
     if (!font) {
         font = assets.Load(fontFile, [&](SDL_RWops* source) {

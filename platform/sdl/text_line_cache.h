@@ -10,15 +10,15 @@
 namespace lexipond {
 
 // Lines of text, rasterised in white at the very size they have on screen.
-class TextCache {
+class TextLineCache {
 public:
     struct Line {
-        SdlPtr<SDL_Texture> pixels;
+        SdlPtr<SDL_Texture> texture;
         SDL_Rect box{};  // Relative to the centre of the capital letters; y points down.
         bool used = true;
     };
 
-    TextCache(SDL_Renderer& renderer, const AssetFiles& assets);
+    TextLineCache(SDL_Renderer& renderer, const AssetFiles& assets);
 
     const Line& Get(const std::string& text, const std::string& fontFile, int pixelSize);
 

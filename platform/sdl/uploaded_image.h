@@ -9,8 +9,8 @@
 namespace lexipond {
 
 // A picture's texture, and what the renderer needs to know of it.
-struct ImageTexture {
-    SdlPtr<SDL_Texture> pixels;
+struct UploadedImage {
+    SdlPtr<SDL_Texture> texture;
     int width = 0;
     int height = 0;
     bool opaque = false;
@@ -20,7 +20,7 @@ struct ImageTexture {
 
 // A texture for a picture's pixels, in the decoder's layout and filtered as the renderer scales
 // pictures: the one place that says how the image cache makes its textures.
-SdlPtr<SDL_Texture> CreateImageTexture(SDL_Renderer& renderer, int width, int height,
-                                       std::string_view failure);
+SdlPtr<SDL_Texture> CreatePictureTexture(SDL_Renderer& renderer, int width, int height,
+                                         std::string_view failure);
 
 }  // namespace lexipond

@@ -47,6 +47,10 @@ PlayArea::PlayArea(const Category& category)
     // Hints are free, so the price tag stays far above the screen.
     AddLabel(hintButton, std::to_string(kHintPrice),
              {.size = 28, .color = kBlack, .at = {65, 22000}});
+    // A finger that came down on a tile while touch was locked, and held it, traces once unlocked.
+    touchListener.nodeAt = [this](Vec2 designPoint) {
+        return wheel.TileAt(ToNodeSpace(designPoint));
+    };
     ApplyTheme();
     Level_Index = levelNumber;
     InterfaceJNI::BannerShow_Footer();

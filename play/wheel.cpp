@@ -106,6 +106,13 @@ void Wheel::Rotate() {
     wheelRotation = wheelRotation < tileCount ? wheelRotation + 1 : 1;
 }
 
+const Node* Wheel::TileAt(Vec2 point) const {
+    const auto shown = std::span(letterTiles).first(tileCount);
+    const auto tile = std::ranges::find_if(
+        shown, [&](const Sprite* candidate) { return candidate->BoundingBox().Contains(point); });
+    return tile == shown.end() ? nullptr : *tile;
+}
+
 bool Wheel::SwallowsTap() const {
     return screen.IsAnyHit(
         std::span(letterTiles).first(std::min(tileCount, kTilesThatSwallowTaps)));

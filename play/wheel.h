@@ -41,6 +41,9 @@ public:
     // Whether the last touch began on a tile that keeps taps from the buttons.
     bool SwallowsTap() const;
 
+    // The tile of the level whose picture covers the point, if any.
+    const Node* TileAt(Vec2 point) const;
+
     Sprite& shuffleButton;
 
 private:

@@ -102,23 +102,12 @@ class RealWindow(ProgramTest):
         self.mouse(WORDS, "click", "1")
 
     def spell(self, word):
-        # Touch may still be locked, and a press that comes then is never heard. So stay on the
-        # first tile until its letter shows, and now and then lift, wait for an empty bar, which
-        # also ends any lock that a lift brings, and press again.
+        # Touch may still be locked. A press that comes then is heard when the lock ends, as it
+        # stays on its tile, so stay on the first tile until its letter shows.
         first = TILES[word[0]]
-        pressed = time.monotonic()
         self.mouse(first, "mousedown", "1")
-
-        def wiggle():
-            nonlocal pressed
-            if time.monotonic() > pressed + 2:
-                self.mouse(first, "mouseup", "1")
-                self.wait_to_see("board", BAR)
-                self.mouse(first, "mousedown", "1")
-                pressed = time.monotonic()
-            self.mouse(first, "mousemove_relative", "2", "2")
-
-        self.wait_to_see(word[0], BAR, meanwhile=wiggle)
+        self.wait_to_see(word[0], BAR, meanwhile=lambda: self.mouse(
+            first, "mousemove_relative", "2", "2"))
         for letter in word[1:]:
             self.mouse(TILES[letter])
         self.mouse(TILES[word[-1]], "mouseup", "1")

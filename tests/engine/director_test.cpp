@@ -252,6 +252,36 @@ TEST_F(Directing, AListenerEnabledAgainHearsTheRestOfATouch) {
                 ElementsAre("began 1", "moved 3", "moved 4", "ended 5", "began 6", "ended 6"));
 }
 
+// Unless it came down on a node that counts, and is still on it when the listener is enabled
+// again, never having left it: then it begins where it was at that moment, as if it came down then.
+TEST_F(Directing, ATouchThatHeldItsNodeThroughADisabledListenerBeginsWhereItWasThen) {
+    Listen(layer);
+    const Node& left = layer.Add<Node>();
+    const Node& right = layer.Add<Node>();
+    layer.touchListener.nodeAt = [&](Vec2 at) -> const Node* {
+        return at.x < 10 ? &left : at.x < 20 ? &right : nullptr;
+    };
+    layer.touchListener.enabled = false;
+    // Fingers 1 and 2 hold the left node, 3 strays to the right one and back, 4 comes down on none,
+    // 5 lifts meanwhile, and 6 is cancelled.
+    for (const std::int64_t finger : {1, 2, 3, 4, 5, 6}) {
+        player.Finger(TouchPhase::kBegan, {finger == 4 ? 30.0F : 1.0F, 0}, finger);
+    }
+    player.Finger(TouchPhase::kMoved, {2, 0}, 1);
+    player.Finger(TouchPhase::kMoved, {12, 0}, 3);
+    player.Finger(TouchPhase::kMoved, {3, 0}, 3);
+    player.Finger(TouchPhase::kEnded, {1, 0}, 5);
+    layer.touchListener.enabled = true;
+    for (const std::int64_t finger : {1, 3, 4, 5}) {
+        player.Finger(TouchPhase::kMoved, {4, 0}, finger);
+    }
+    player.Finger(TouchPhase::kEnded, {5, 0}, 2);
+    director.CancelTouches();
+    player.Finger(TouchPhase::kMoved, {6, 0}, 6);
+    player.Finger(TouchPhase::kEnded, {6, 0}, 6);
+    EXPECT_THAT(heard, ElementsAre("began 2", "moved 4", "began 1", "ended 5", "ended 4"));
+}
+
 TEST_F(Directing, CancelledTouchesEndOnceWhereTheyLastWere) {
     Listen(layer);
     director.DispatchTouches(TouchPhase::kBegan, std::array{Touch{7, {1, 0}}, Touch{8, {2, 0}}});

@@ -302,40 +302,88 @@ TEST_F(Words, ATraceWhoseFingerLiftedUnheardIsNotCarriedOn) {
     EXPECT_EQ(game.TracedWord(), "WHO");
 }
 
-// A finger that came down while touch was locked is not heard at all, even once the lock is over,
-// as it has crossed some of its tiles unheard. The next finger traces as usual.
-TEST_F(Words, AFingerThatCameDownWhileTouchWasLockedTracesNothing) {
+// A finger that came down on a tile while touch was locked, and is still on it when the lock ends,
+// traces from there as if it had come down then, through the delayed resets too. One that has left
+// its first tile meanwhile may have crossed others unheard: it traces nothing until it lifts, and
+// the next finger traces as usual.
+TEST_F(Words, AFingerThatCameDownWhileTouchWasLockedTracesOnlyIfItHeldItsTile) {
     struct Case {
         std::string_view category;
         std::int32_t level;
         std::string_view before;  // A wrong word locks touch for 0.5 s, a new one for 1 s.
         std::chrono::duration<double> after;
         std::string_view word;
+        std::size_t lettersInTheLock;  // One holds the first tile; two leave it for the second.
     };
     for (const Case& test :
-         {Case{kAnimals, 1, "DC", 0.3s, "DOG"}, Case{kAnimals, 1, "DOG", 0.7s, "COW"},
-          Case{kColors, 2, "BLUE", 0.7s, "PURPLE"}}) {
-        SCOPED_TRACE(test.word);
+         {Case{kWords, 1, "HOW", 0.5s, "WHO", 1}, Case{kAnimals, 1, "DC", 0.3s, "DOG", 1},
+          Case{kColors, 2, "BLUE", 0.7s, "PURPLE", 1}, Case{kAnimals, 1, "DC", 0.3s, "DOG", 2},
+          Case{kAnimals, 1, "DOG", 0.7s, "COW", 2}, Case{kColors, 2, "BLUE", 0.7s, "PURPLE", 2}}) {
+        const bool held = test.lettersInTheLock == 1;
+        SCOPED_TRACE(std::string(test.word) + (held ? " held" : " moved on"));
         game.Open(test.category, test.level);
         game.Spell(test.before);
         game.Wait(test.after);
         game.Sounds();
         ASSERT_FALSE(game.TakesTouch());
-        // Down on the first tile, the finger is on the second when the lock ends.
-        game.Trace(test.word.substr(0, 2));
-        game.Wait(0.5s);
+        game.Trace(test.word.substr(0, test.lettersInTheLock));
+        game.Wait(0.7s);
         ASSERT_TRUE(game.TakesTouch());
-        game.Trace(test.word.substr(2));
-        EXPECT_EQ(game.TracedWord(), "");
-        game.Lift();
-        EXPECT_THAT(game.Sounds(), IsEmpty());
-        EXPECT_TRUE(game.TakesTouch());
-
-        game.Trace(test.word);
-        EXPECT_EQ(game.TracedWord(), test.word);
-        game.Lift();
+        game.Trace(test.word.substr(test.lettersInTheLock, 1));
         game.Wait(1s);
+        game.Trace(test.word.substr(test.lettersInTheLock + 1));
+        EXPECT_EQ(game.TracedWord(), held ? test.word : "");
+        game.Lift();
+        if (!held) {
+            EXPECT_THAT(game.Sounds(), IsEmpty());
+            EXPECT_TRUE(game.TakesTouch());
+            game.Trace(test.word);
+            EXPECT_EQ(game.TracedWord(), test.word);
+            game.Lift();
+        }
+        game.Wait(1.5s);
         EXPECT_THAT(game.Boxes(), testing::HasSubstr(std::string(test.word)));
+    }
+}
+
+// It is the tile that counts: a finger that shakes on it begins when the lock ends, but not one
+// that strays off it and back, nor one whose tile a shuffle carries away from under it.
+TEST_F(Words, AFingerThatCameDownWhileTouchWasLockedMustStayOnItsTile) {
+    struct Case {
+        std::string_view name;
+        bool shuffle;                 // Else a wrong word locks touch.
+        std::vector<Vec2> inTheLock;  // As far from the tile's centre as a part of its size.
+        std::string_view traced;
+    };
+    for (const Case& test :
+         {Case{"shakes on its tile", false, {{0.3F, 0.2F}, {-0.3F, -0.2F}, {0.2F, -0.3F}}, "WHO"},
+          Case{"strays off and back", false, {{0, 0.3F}, {0, 0.7F}, {0, 0}}, ""},
+          Case{"its tile flies off", true, {}, ""}}) {
+        SCOPED_TRACE(test.name);
+        game.Open(kWords);
+        const auto boxOf = [&](char letter) {
+            const std::vector<Player::Tile> tiles = game.Tiles();
+            return std::ranges::find(tiles, letter, &Player::Tile::letter)->box;
+        };
+        const Vec2 size = boxOf('W').Size();
+        test.shuffle ? game.Tap(kShuffleButton) : game.Spell("HO");
+        game.Sounds();
+        ASSERT_FALSE(game.TakesTouch());
+        game.Trace("W");
+        for (const Vec2 part : test.inTheLock) {
+            game.Finger(TouchPhase::kMoved, boxOf('W').Centre() + part * size);
+        }
+        game.Wait(1s);
+        ASSERT_TRUE(game.TakesTouch());
+        for (const char letter : std::string_view("WHO")) {
+            game.Finger(TouchPhase::kMoved, boxOf(letter).Centre());
+        }
+        EXPECT_EQ(game.TracedWord(), test.traced);
+        game.Lift();
+        if (test.traced.empty()) {
+            EXPECT_THAT(game.Sounds(), IsEmpty());
+        }
+        game.Wait(1.5s);
     }
 }
 

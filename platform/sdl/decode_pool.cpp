@@ -127,9 +127,9 @@ DecodePool::Decoded DecodePool::Take(std::string_view file, const Meanwhile& mea
             break;
         }
         const std::string otherFile = other->file;
-        Decoded pixels = HandOver(lock, *Find(lock, otherFile));
+        Decoded decoded = HandOver(lock, *Find(lock, otherFile));
         lock.unlock();
-        meanwhile(otherFile, std::move(pixels));
+        meanwhile(otherFile, std::move(decoded));
         lock.lock();
     }
     const std::exception_ptr failure = job->failure;
@@ -225,8 +225,8 @@ std::vector<DecodePool::JobPtr> DecodePool::InTurn(const Lock& /*lock*/) const {
     return ranked;
 }
 
-// The prefetches older than `askedBefore` that hold memory, in the order in which they give it
-// back: the reverse of the one order. What one job counts as room is what it is given.
+// The prefetches asked for before the frame `askedBefore` that hold memory, in the order in which
+// they give it back: the reverse of the one order. What one job counts as room is what it is given.
 std::vector<DecodePool::JobPtr> DecodePool::GivingWay(const Lock& lock,
                                                       unsigned askedBefore) const {
     std::vector<JobPtr> giving = InTurn(lock);
@@ -273,8 +273,8 @@ unsigned DecodePool::PushesOutAskedBefore(const Job& job) const {
     return job.ForTheFrame() ? frame + 1 : job.rank.askedIn;
 }
 
-// Until `bytes` fit, lets go of prefetches older than `askedBefore` that hold memory, as they give
-// way.
+// Until `bytes` fit, lets go of the prefetches asked for before the frame `askedBefore` that hold
+// memory, as they give way.
 void DecodePool::MakeRoom(const Lock& lock, std::size_t bytes, unsigned askedBefore) {
     for (const JobPtr& job : GivingWay(lock, askedBefore)) {
         if (budget.Fits(lock, bytes)) {

@@ -50,8 +50,8 @@ public:
         std::size_t asked = 0;                 // How many pictures were asked for before it.
 
         bool ForTheFrame() const { return awaited || drawnAt.has_value(); }
-        // Whether a picture that needs memory, and pushes out prefetches older than `askedBefore`,
-        // may take this one's.
+        // Whether a picture that needs memory, and pushes out the prefetches asked for before the
+        // frame `askedBefore`, may take this one's.
         bool GivesWayTo(unsigned askedBefore) const {
             return !ForTheFrame() && askedIn < askedBefore;
         }
@@ -91,14 +91,14 @@ public:
     // The frame is on the screen, or drew nothing: what was asked for before it may be decoded.
     void FrameShown();
 
-    // Forgets a request, and lets go of what a worker made of it.
+    // Forgets a prefetch, and lets go of what a worker made of it.
     void Drop(std::string_view file);
 
     // The pixels: those decoded already, or waited for if a worker is on them, or else decoded here
     // and now. A missing or corrupt file throws std::runtime_error naming it, here and not on the
     // worker. While it waits, the other pictures that the frame needs and that are decoded go to
     // `meanwhile`, so that the frame uploads them instead of only waiting.
-    using Meanwhile = std::function<void(const std::string& file, Decoded pixels)>;
+    using Meanwhile = std::function<void(const std::string& file, Decoded decoded)>;
     Decoded Take(std::string_view file, const Meanwhile& meanwhile = {});
 
     struct Shape {
@@ -113,8 +113,8 @@ public:
     std::optional<Decoded> TakeReady(std::string_view file);
 
     // The memory that a prefetched picture, once read, found held where the pool cannot push it
-    // out: the bytes to give back, which textures uploaded ahead for prefetches older than
-    // `askedBefore` may hold, or may not. Each is told once.
+    // out: the bytes to give back, which textures uploaded ahead for prefetches asked for before
+    // the frame `askedBefore` may hold, or may not. Each is told once.
     struct Shortfall {
         std::size_t bytes = 0;
         unsigned askedBefore = 0;

@@ -70,7 +70,7 @@ void ImageCache::TrimFor(const DrawList& frame) {
         next =
             entry.uploaded.texture && !entry.user.expired() ? std::next(next) : images.erase(next);
     }
-    textures.Refill(std::move(unused));
+    texturePool.Refill(std::move(unused));
     std::erase_if(prefetched, [this](const auto& entry) {
         if (!entry.second.expired()) {
             return false;
@@ -134,7 +134,7 @@ void ImageCache::SkipFrame() {
 }
 
 std::size_t ImageCache::BytesOnShow() const {
-    std::size_t shown = textures.Bytes();
+    std::size_t shown = texturePool.Bytes();
     for (const auto& [file, entry] : images) {
         shown += entry.ahead ? 0 : entry.uploaded.Bytes();
     }
@@ -158,7 +158,7 @@ void ImageCache::UploadAhead(std::chrono::steady_clock::time_point deadline) {
                  shapesOnShow.contains({shape.width, shape.height})) &&
                uploads.Fits(RgbaBytes(shape.width, shape.height), deadline);
     };
-    const std::size_t pooled = textures.Bytes();
+    const std::size_t pooled = texturePool.Bytes();
     for (auto next = prefetched.begin(); next != prefetched.end();) {
         const auto [file, user] = *next;
         const std::optional<DecodePool::Shape> ready = pool.Ready(file);
@@ -177,7 +177,7 @@ void ImageCache::UploadAhead(std::chrono::steady_clock::time_point deadline) {
     }
     // A pooled texture that was uploaded into is counted by its share alone from now on, and no
     // longer among those on show.
-    if (textures.Bytes() != pooled) {
+    if (texturePool.Bytes() != pooled) {
         SetMemoryLimit();
     }
 }
@@ -185,7 +185,7 @@ void ImageCache::UploadAhead(std::chrono::steady_clock::time_point deadline) {
 UploadedImage ImageCache::Upload(const DecodedImage& decoded, std::string_view file) {
     const std::string failure = "cannot load " + std::string(file);
     const auto start = std::chrono::steady_clock::now();
-    SdlPtr<SDL_Texture> texture = textures.Take(decoded.width, decoded.height);
+    SdlPtr<SDL_Texture> texture = texturePool.Take(decoded.width, decoded.height);
     const bool isNew = !texture;
     if (isNew) {
         texture = CreatePictureTexture(renderer, decoded.width, decoded.height, failure);

@@ -19,8 +19,8 @@
 
 namespace lexipond {
 
-// The textures of the pictures, decoded when they are first drawn or, if they are prefetched, by a
-// prefetch, and then uploaded ahead too by a frame that has the time. A picture goes from named to
+// The textures of the pictures, decoded when they are first drawn or ahead of that by a prefetch,
+// and then uploaded ahead too by a frame that has the time. A picture goes from named to
 // decoded, uploaded and drawn, and the cache owns it at every stage: a worker only decodes it, into
 // memory taken from the budget, and that share of the budget goes with the pixels and then with
 // the texture until a frame shows it.
@@ -82,7 +82,7 @@ private:
     DecodePool pool;
     Entries images;
     std::map<std::string, std::weak_ptr<const Texture>, std::less<>> prefetched;
-    TexturePool textures;
+    TexturePool texturePool;
     UploadBudget uploads;
 };
 

@@ -223,7 +223,21 @@ std::optional<std::string> SettingsFile::Read(std::size_t limit) {
 
 bool SettingsFile::Changed() { return !seen || StampNow() != *seen; }
 
+bool SettingsFile::HasAPlace() {
+    if (nowhere.empty()) {
+        return true;
+    }
+    if (!std::exchange(warned, true)) {
+        std::cerr << "lexipond: cannot save the settings, for " << nowhere << "; " << kForThisRun
+                  << '\n';
+    }
+    return false;
+}
+
 bool SettingsFile::WhileLocked(const std::function<void()>& change) {
+    if (!HasAPlace()) {
+        return false;
+    }
     fs::path target;
     try {
         target = Target(path);
@@ -291,6 +305,9 @@ void SettingsFile::SayNotStored(bool lockGone, const fs::path& lockPath) {
 }
 
 bool SettingsFile::Write(std::string_view text) {
+    if (!HasAPlace()) {
+        return false;
+    }
     try {
         const fs::path target = Target(path);
         // A change starts from what it read, so it must not replace what another game stored

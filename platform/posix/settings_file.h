@@ -25,6 +25,13 @@ class SettingsFile final : public SettingsStorage {
 public:
     explicit SettingsFile(std::filesystem::path path) : path(std::move(path)) {}
 
+    // Where the settings have nowhere to go, for `missing`: nothing is stored, and the first
+    // change says why.
+    struct Nowhere {
+        std::string missing;
+    };
+    explicit SettingsFile(Nowhere nowhere) : nowhere(std::move(nowhere.missing)) {}
+
     std::optional<std::string> Read(std::size_t limit) override;
     bool Changed() override;
     bool WhileLocked(const std::function<void()>& change) override;
@@ -46,6 +53,8 @@ private:
 
     Stamp StampNow() const;
     std::nullopt_t Unreadable(int error);
+    // False, having said so once, where there is nowhere to store.
+    bool HasAPlace();
     void SayUnlocked(const std::filesystem::path& lockPath, std::error_code error);
     // After trying in vain until it gave up.
     void SayNotStored(bool lockGone, const std::filesystem::path& lockPath);
@@ -57,6 +66,8 @@ private:
               std::string_view outlook = kTriedAgain);
 
     std::filesystem::path path;
+    // Why there is no path, if there is none.
+    std::string nowhere;
     // As the file was when last read or written.
     std::optional<Stamp> seen;
     // Whether the last try for the lock waited for it in vain.

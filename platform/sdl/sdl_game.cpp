@@ -1,22 +1,16 @@
 #include "platform/sdl/sdl_game.h"
 
+#include <cstdlib>
 #include <random>
 #include <utility>
+
+#include "platform/posix/default_settings_file.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 namespace lexipond {
-namespace {
-
-// Empty if the user has no data folder; the game then plays on without saving.
-std::filesystem::path DefaultSettingsFile() {
-    const SdlPtr<char> folder(SDL_GetPrefPath("", "Lexipond"));
-    return folder ? std::filesystem::path(folder.get()) / "settings.txt" : std::filesystem::path();
-}
-
-}  // namespace
 
 SdlGame::AllocatorRules::AllocatorRules() {
 #ifdef __GLIBC__
@@ -32,8 +26,10 @@ SdlGame::AllocatorRules::AllocatorRules() {
 
 SdlGame::SdlGame(Application& application, const Options& options)
     : SdlGame(application, options,
-              std::make_unique<SettingsFile>(options.settingsFile ? *options.settingsFile
-                                                                  : DefaultSettingsFile())) {}
+              std::make_unique<SettingsFile>(
+                  options.settingsFile
+                      ? SettingsFile(*options.settingsFile)
+                      : DefaultSettingsFile(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")))) {}
 
 SdlGame::SdlGame(Application& application, const Options& options,
                  std::unique_ptr<SettingsStorage> settingsStorage)

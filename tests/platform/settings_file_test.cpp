@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/settings.h"
+#include "platform/posix/default_settings_file.h"
 #include "platform/posix/file_descriptor.h"
 #include "tests/support/failing_calls.h"
 #include "tests/support/game.h"
@@ -104,6 +105,75 @@ TEST(SettingsFile, SaysOnceThatItCannotBeWrittenAndHarmsNothing) {
         EXPECT_FALSE(fs::exists(folder.path / unwritten)) << unwritten;
     }
     EXPECT_TRUE(folder.Read("large") == large) << folder.Read("large").substr(0, 20);
+}
+
+// Where the game keeps its settings when it is not told. A relative path would follow the folder
+// that the game is started from.
+TEST(SettingsFile, GoesToAnAbsoluteDataFolderOrSaysWhatIsMissing) {
+    struct Case {
+        // Unset when absent; a value that begins with '/' is within the test's folder.
+        std::optional<std::string> dataHome;
+        std::optional<std::string> home;
+        // Where the settings go, or why they go nowhere.
+        std::string file;
+        std::string missing;
+    };
+    const std::string atHome = "home/.local/share/Lexipond/settings.txt";
+    const std::vector<Case> cases{
+        {"/data", "/home", "data/Lexipond/settings.txt", ""},
+        {"data", "/home", atHome, ""},
+        {"", "/home", atHome, ""},
+        {std::nullopt, "/home", atHome, ""},
+        {std::nullopt, std::nullopt, "", "neither XDG_DATA_HOME nor HOME is set"},
+        {"", "", "", "neither XDG_DATA_HOME nor HOME is set"},
+        {"data", std::nullopt, "",
+         "XDG_DATA_HOME (\"data\") is not an absolute path and HOME is not set"},
+        {std::nullopt, "home", "",
+         "XDG_DATA_HOME is not set and HOME (\"home\") is not an absolute path"},
+    };
+    for (const Case& given : cases) {
+        const TempFolder folder;
+        fs::create_directory(folder.path / "work");
+        const auto value =
+            [&](const std::optional<std::string>& variable) -> std::optional<std::string> {
+            if (variable && variable->starts_with('/')) {
+                return folder.path.string() + *variable;
+            }
+            return variable;
+        };
+        const std::optional<std::string> dataHome = value(given.dataHome);
+        const std::optional<std::string> home = value(given.home);
+        const std::string said = PlayInAProcess([&] {
+            const auto named = [](const std::optional<std::string>& variable) {
+                return variable ? variable->c_str() : nullptr;
+            };
+            if (chdir((folder.path / "work").c_str()) != 0) {
+                return false;
+            }
+            SettingsFile file = DefaultSettingsFile(named(dataHome), named(home));
+            Settings settings(file);
+            settings.SetInt("Coin", 5);
+            return settings.GetInt("Coin") == 5;
+        });
+        std::vector<std::string> stored;
+        for (const auto& entry : fs::recursive_directory_iterator(folder.path)) {
+            if (entry.is_regular_file()) {
+                stored.push_back(fs::relative(entry.path(), folder.path).string());
+            }
+        }
+        const std::string what = given.file + given.missing;
+        if (given.file.empty()) {
+            EXPECT_EQ(said, "lexipond: cannot save the settings, for " + given.missing +
+                                "; they will last for this run only\n")
+                << what;
+            EXPECT_THAT(stored, testing::IsEmpty()) << what;
+        } else {
+            EXPECT_EQ(said, "") << what;
+            EXPECT_THAT(stored, testing::UnorderedElementsAre(given.file, given.file + ".lock"))
+                << what;
+            EXPECT_EQ(folder.Read(given.file), "Coin=5\n") << what;
+        }
+    }
 }
 
 // Counts the waits for the lock: each retry sleeps first, and a sleep is a switch away from this

@@ -6,9 +6,9 @@
 namespace lexipond {
 namespace {
 
-// A picture saved progressive has ten scans in libjpeg's own progression, and a hundred leave room
-// for any saver's; a file of more is damage, every scan of which would take a pass over the whole
-// picture.
+// A colour picture saved progressive has ten scans in libjpeg's own progression, and a hundred
+// leave room for any saver's; a file of more is damage, every scan of which would take a pass over
+// the whole picture.
 constexpr int kMostScans = 100;
 
 // What the library may take beside the pixels: a progressive file's coefficients, two bytes each

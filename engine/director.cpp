@@ -26,7 +26,7 @@ constexpr Duration kSlowestSteadyFrame = FrameIntervalAt(4);
 Director::Director(const Services& services, std::uint32_t randomSeed)
     : assets(services.assets),
       audio(services.audio),
-      settings(services.settingsStorage),
+      settings(services.settings),
       textures(services.assets),
       random(randomSeed),
       view(services.view) {
@@ -81,6 +81,7 @@ void Director::Launch(Application& application) {
 }
 
 void Director::Advance(Duration elapsed) {
+    settings.Refresh();
     if (stopped) {
         return;
     }

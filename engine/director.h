@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "engine/application.h"
+#include "engine/game_settings.h"
 #include "engine/scene.h"
 #include "engine/services.h"
-#include "engine/settings.h"
 #include "engine/texture.h"
 
 namespace lexipond {
@@ -52,7 +52,8 @@ public:
     // Throws if the application cannot start.
     void Launch(Application& application);
 
-    // One frame, `elapsed` after the one before.
+    // One frame, `elapsed` after the one before. It starts with what the settings' keeper has
+    // learned.
     void Advance(Duration elapsed);
     DrawList Compose() const;
     // The last frame looked as the one before, and so was not drawn.
@@ -71,7 +72,7 @@ public:
 
     AssetStore& assets;
     AudioPlayer& audio;
-    Settings settings;
+    GameSettings settings;
     TextureCache textures;
     std::mt19937 random;
 

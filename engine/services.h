@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "engine/geometry.h"
+#include "engine/setting_change.h"
 #include "engine/texture.h"
 
 // What the engine needs of the world outside it. A platform provides the real things.
@@ -93,11 +95,35 @@ public:
     virtual void TooLong() = 0;
 };
 
+// What a keeper of the settings has learned: the values that are stored, with the first
+// `changesTaken` of the changes handed to it made over them.
+struct SettingsReport {
+    SettingValues values;
+    std::uint64_t changesTaken = 0;
+};
+
+// Keeps the game's settings between runs, in a storage that it alone touches. Only its
+// construction may wait for the storage, or for other games.
+class SettingsKeeper {
+public:
+    virtual ~SettingsKeeper() = default;
+
+    // What was stored when it was made.
+    virtual SettingValues Loaded() const = 0;
+    // Hands over a change, to be stored after those handed before it.
+    virtual void Store(SettingChange change) = 0;
+    // Asks it to try again to store what could not be stored, and to look at what is stored now.
+    virtual void Flush() = 0;
+    virtual void Look() = 0;
+    // What it has learned since it was last asked, if anything.
+    virtual std::optional<SettingsReport> Take() = 0;
+};
+
 struct Services {
     View& view;
     AssetStore& assets;
     AudioPlayer& audio;
-    SettingsStorage& settingsStorage;
+    SettingsKeeper& settings;
 };
 
 }  // namespace lexipond

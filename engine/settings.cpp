@@ -22,7 +22,7 @@ bool IsKey(std::string_view text) {
     });
 }
 
-std::optional<Settings::Value> ParseValue(std::string_view text) {
+std::optional<SettingValue> ParseValue(std::string_view text) {
     if (text == "true" || text == "false") {
         return text == "true";
     }
@@ -35,14 +35,14 @@ std::optional<Settings::Value> ParseValue(std::string_view text) {
     return number;
 }
 
-std::string ToString(const Settings::Value& value) {
+std::string ToString(const SettingValue& value) {
     if (const bool* flag = std::get_if<bool>(&value)) {
         return *flag ? "true" : "false";
     }
     return std::to_string(std::get<std::int32_t>(value));
 }
 
-std::string Entry(const std::string& key, const Settings::Value& value) {
+std::string Entry(const std::string& key, const SettingValue& value) {
     return key + '=' + ToString(value) + '\n';
 }
 
@@ -58,7 +58,7 @@ std::string_view Trimmed(std::string_view text) {
 
 Settings::Settings(SettingsStorage& storage) : storage(storage) { Read(); }
 
-const Settings::Values& Settings::All() {
+const SettingValues& Settings::All() {
     if (storage.Changed()) {
         Read();
     }
@@ -92,9 +92,8 @@ bool Settings::Read() {
         rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
     }
     for (const auto& [key, changes] : unsaved) {
-        for (const Change& change : changes) {
-            const auto found = values.find(key);
-            values.insert_or_assign(key, change(found != values.end() ? &found->second : nullptr));
+        for (const SettingChange& change : changes) {
+            lexipond::Make(values, change);
         }
     }
     return true;
@@ -151,38 +150,27 @@ std::string Settings::Text() const {
     return text;
 }
 
-void Settings::Set(std::string_view key, Value value) {
-    Make(
-        key, [value](const Value*) { return value; }, /*replaces=*/true);
-}
-
-std::int32_t Settings::ChangeInt(std::string_view key,
-                                 const std::function<std::int32_t(std::int32_t)>& change) {
-    Make(
-        key,
-        [change](const Value* before) {
-            const std::int32_t* number =
-                before != nullptr ? std::get_if<std::int32_t>(before) : nullptr;
-            return Value(change(number != nullptr ? *number : 0));
-        },
-        /*replaces=*/false);
-    return Of<std::int32_t>(values, key);
-}
-
-void Settings::Make(std::string_view key, const Change& change, bool replaces) {
-    const Values& current = All();
-    const auto found = current.find(key);
-    const Value value = change(found != current.end() ? &found->second : nullptr);
+void Settings::Make(const SettingChange& change) {
+    const SettingValues& current = All();
+    const auto found = current.find(change.key);
+    const SettingValue value = change.Of(found != current.end() ? &found->second : nullptr);
     if (found != current.end() && found->second == value) {
         return;
     }
-    values.insert_or_assign(std::string(key), value);
-    std::vector<Change>& changes = unsaved[std::string(key)];
-    if (replaces) {
+    values.insert_or_assign(change.key, value);
+    std::vector<SettingChange>& changes = unsaved[change.key];
+    if (change.Replaces()) {
         changes.clear();
     }
     changes.push_back(change);
-    Flush();
+}
+
+std::vector<std::string> Settings::Unstored() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, changes] : unsaved) {
+        keys.push_back(key);
+    }
+    return keys;
 }
 
 void Settings::Flush() {

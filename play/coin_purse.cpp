@@ -1,7 +1,5 @@
 #include "play/coin_purse.h"
 
-#include <algorithm>
-#include <limits>
 #include <string>
 
 #include "app/play_state.h"
@@ -17,10 +15,7 @@ CoinPurse::CoinPurse(Screen& screen)
 
 void CoinPurse::Change(std::int32_t amount) {
     // From the balance on disk, which another game may have changed.
-    Director::Get().settings.ChangeInt(kCoinKey, [amount](std::int32_t coins) {
-        return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-            std::int64_t{coins} + amount, 0, std::numeric_limits<std::int32_t>::max()));
-    });
+    Director::Get().settings.ChangeInt(kCoinKey, {.add = amount, .least = 0});
     AddCoin();
 }
 

@@ -148,7 +148,7 @@ Help::Help(Screen& screen, Sprite& popupBackdrop)
       helpButton(screen.AddSprite(
           "BT_Help.png",
           {.at = {160, 1075}, .scale = kHelpButtonScale, .depth = kHelpButtonDepth})) {
-    Settings& settings = Director::Get().settings;
+    GameSettings& settings = Director::Get().settings;
     if (settings.GetInt(kIsOpenHelpKey) == 0) {
         settings.SetInt(kIsOpenHelpKey, 1);
         HelpCall();

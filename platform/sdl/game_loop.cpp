@@ -13,8 +13,9 @@ constexpr std::int64_t kMouseFinger = std::numeric_limits<std::int64_t>::min();
 
 }  // namespace
 
-GameLoop::GameLoop(Director& director, Application& application, Window& window)
-    : director(director), application(application), window(window) {
+GameLoop::GameLoop(Director& director, Application& application, Window& window,
+                   SettingsWriter& settingsWriter)
+    : director(director), application(application), window(window), settingsWriter(settingsWriter) {
     director.Launch(application);
     // The time to the next frame holds this one's drawing, as it does for every frame drawn.
     lastFrame = Clock::now();
@@ -159,6 +160,8 @@ void GameLoop::SetInBackground(bool value) {
     if (inBackground) {
         director.CancelTouches();
         application.EnterBackground();
+        // The system may end a game in the background without a word.
+        settingsWriter.Finish();
     } else {
         window.Invalidate();
         application.EnterForeground();

@@ -8,6 +8,7 @@
 #include "engine/application.h"
 #include "engine/director.h"
 #include "platform/sdl/window.h"
+#include "platform/settings_writer.h"
 
 namespace lexipond {
 
@@ -15,7 +16,8 @@ namespace lexipond {
 class GameLoop {
 public:
     // Launches the application and shows its first frame.
-    GameLoop(Director& director, Application& application, Window& window);
+    GameLoop(Director& director, Application& application, Window& window,
+             SettingsWriter& settingsWriter);
 
     // Until the game ends or is told to quit.
     void Run();
@@ -38,6 +40,7 @@ private:
     Director& director;
     Application& application;
     Window& window;
+    SettingsWriter& settingsWriter;
     Clock::time_point lastFrame;
     Clock::time_point nextFrame;
     bool inBackground = false;

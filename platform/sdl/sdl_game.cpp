@@ -36,7 +36,8 @@ SdlGame::SdlGame(Application& application, const Options& options,
     : window(assets, options.size),
       mixer(assets),
       settingsStorage(std::move(settingsStorage)),
-      director({window, assets, mixer, *this->settingsStorage}, std::random_device()()),
-      loop(director, application, window) {}
+      settingsWriter(*this->settingsStorage),
+      director({window, assets, mixer, settingsWriter}, std::random_device()()),
+      loop(director, application, window, settingsWriter) {}
 
 }  // namespace lexipond

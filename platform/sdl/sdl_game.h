@@ -9,6 +9,7 @@
 #include "platform/sdl/game_loop.h"
 #include "platform/sdl/mixer.h"
 #include "platform/sdl/window.h"
+#include "platform/settings_writer.h"
 
 namespace lexipond {
 
@@ -29,6 +30,8 @@ struct SdlGame {
     Window window;
     Mixer mixer;
     std::unique_ptr<SettingsStorage> settingsStorage;
+    // Stores what was changed when it is destroyed, before the window closes.
+    SettingsWriter settingsWriter;
     Director director;
     GameLoop loop;
 };

@@ -152,7 +152,7 @@ TEST(Settings, CountOnFromWhatIsStoredUntilTheCountIsStored) {
     MemoryStorage storage("Coin=10\n");
     storage.writable = false;
     Settings settings(storage);
-    const auto earn = [](std::int32_t coins) { return coins + 5; };
+    const Count earn{.add = 5};
     EXPECT_EQ(settings.ChangeInt("Coin", earn), 15);
     storage.text = "Coin=20\n";
     EXPECT_EQ(settings.GetInt("Coin"), 25);

@@ -23,6 +23,7 @@
 #include "engine/settings.h"
 #include "platform/posix/default_settings_file.h"
 #include "platform/posix/file_descriptor.h"
+#include "platform/settings_writer.h"
 #include "tests/support/failing_calls.h"
 #include "tests/support/game.h"
 #include "tests/support/temp_folder.h"
@@ -549,10 +550,12 @@ TEST(SettingsFile, IsNeverMixedFromTheWritesOfTwoGames) {
     });
 }
 
-// Finishes level 1 of the words `levels` times, for 5 coins each time.
+// Finishes level 1 of the words `levels` times, for 5 coins each time, storing them beside the
+// game.
 void EarnCoins(const fs::path& path, int levels) {
     SettingsFile file(path);
-    HeadlessGame game(kDesignSize, file);
+    SettingsWriter writer(file);
+    HeadlessGame game(kDesignSize, writer);
     for (int level = 0; level < levels; ++level) {
         Level_Index = 0;
         game.GoToCategories();

@@ -11,6 +11,7 @@
 #include "app/start_up.h"
 #include "engine/director.h"
 #include "engine/host.h"
+#include "engine/write_through.h"
 #include "platform/sdl/asset_files.h"
 #include "tools/headless/player.h"
 
@@ -118,11 +119,17 @@ struct MemoryStorage final : SettingsStorage {
     bool writable = true;
 };
 
-// A director on the stand-ins above. The same input always plays the same game on it.
+// A director on the stand-ins above. The same input always plays the same game on it. Its settings
+// are stored through to `settingsStorage` at each change, or kept by `settings`.
 struct HeadlessStage {
     HeadlessStage(Vec2 size, SettingsStorage& settingsStorage)
-        : view(size), director({view, assets, audio, settingsStorage}, /*randomSeed=*/1) {}
+        : writeThrough(std::make_unique<WriteThrough>(settingsStorage)),
+          view(size),
+          director({view, assets, audio, *writeThrough}, /*randomSeed=*/1) {}
+    HeadlessStage(Vec2 size, SettingsKeeper& settings)
+        : view(size), director({view, assets, audio, settings}, /*randomSeed=*/1) {}
 
+    std::unique_ptr<WriteThrough> writeThrough;
     AssetFiles assets;
     FixedView view;
     RecordingAudio audio{assets};
@@ -132,8 +139,8 @@ struct HeadlessStage {
 
 // The game, started up and launched on such a stage, and someone to play it.
 struct HeadlessGame : HeadlessStage, Player {
-    HeadlessGame(Vec2 size, SettingsStorage& settingsStorage)
-        : HeadlessStage(size, settingsStorage), Player(director) {
+    template <class Settings>
+    HeadlessGame(Vec2 size, Settings& settings) : HeadlessStage(size, settings), Player(director) {
         StartUpHook();
         director.Launch(*Application::Installed());
     }

@@ -1,0 +1,38 @@
+#include "engine/game_settings.h"
+
+#include <utility>
+
+namespace lexipond {
+
+const SettingValues& GameSettings::All() {
+    // Whatever is stored now may reach a later frame.
+    keeper.Look();
+    return values;
+}
+
+void GameSettings::Refresh() {
+    std::optional<SettingsReport> report = keeper.Take();
+    if (!report) {
+        return;
+    }
+    values = std::move(report->values);
+    const std::uint64_t taken = report->changesTaken - (handedSoFar - handed.size());
+    handed.erase(handed.begin(), handed.begin() + static_cast<std::ptrdiff_t>(taken));
+    for (const SettingChange& change : handed) {
+        lexipond::Make(values, change);
+    }
+}
+
+void GameSettings::Make(SettingChange change) {
+    const auto found = values.find(change.key);
+    const SettingValue value = change.Of(found != values.end() ? &found->second : nullptr);
+    if (found != values.end() && found->second == value) {
+        return;
+    }
+    values.insert_or_assign(change.key, value);
+    handed.push_back(change);
+    ++handedSoFar;
+    keeper.Store(std::move(change));
+}
+
+}  // namespace lexipond

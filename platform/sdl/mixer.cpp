@@ -1,5 +1,8 @@
 #include "platform/sdl/mixer.h"
 
+#include <iostream>
+#include <string>
+
 #include "platform/posix/quiet_stderr.h"
 
 namespace lexipond {
@@ -17,21 +20,34 @@ constexpr int kAnyChannel = -1;
 }  // namespace
 
 Mixer::Mixer(const AssetFiles& assets) : assets(assets) {
-    const QuietStderr quiet;
+    std::string failure;
+    {
+        const QuietStderr quiet;
+        failure = Open();
+    }
+    if (!failure.empty()) {
+        std::cerr << "lexipond: cannot play sound (" << failure
+                  << "); the game plays on silently\n";
+    }
+}
+
+std::string Mixer::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        return;
+        return SDL_GetError();
     }
     driver.emplace([] { SDL_QuitSubSystem(SDL_INIT_AUDIO); });
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples, nullptr,
-                            kNoChanges) == 0) {
-        device.emplace([] {
-            Mix_CloseAudio();
-            Mix_Quit();
-        });
-    } else {
+                            kNoChanges) != 0) {
+        std::string failure = Mix_GetError();
         // Or it would go on looking for devices.
         driver.reset();
+        return failure;
     }
+    device.emplace([] {
+        Mix_CloseAudio();
+        Mix_Quit();
+    });
+    return {};
 }
 
 // A missing file is a fault even on a machine that could not have played it.

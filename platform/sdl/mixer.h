@@ -11,7 +11,7 @@
 
 namespace lexipond {
 
-// Plays through the default sound device. Without one it is silent.
+// Plays through the default sound device. Without one it is silent, and says once on stderr why.
 class Mixer final : public AudioPlayer {
 public:
     explicit Mixer(const AssetFiles& assets);
@@ -24,6 +24,8 @@ public:
     void StopAllEffects() override;
 
 private:
+    // Why there is no sound, if there is none.
+    std::string Open();
     bool CanPlay(std::string_view file) const;
 
     const AssetFiles& assets;

@@ -68,10 +68,10 @@ class RealWindow(ProgramTest):
         self.addCleanup(process.terminate)
         return process
 
-    def launch(self):
+    def launch(self, **options):
         # A shell's background job inherits an ignored SIGINT, which the game would respect.
         signal.signal(signal.SIGINT, signal.default_int_handler)
-        game = self.start(BUILD / "lexipond", "--size", f"{WIDTH}x{HEIGHT}")
+        game = self.start(BUILD / "lexipond", "--size", f"{WIDTH}x{HEIGHT}", **options)
         self.wait_to_see("menu")
         return game
 
@@ -136,13 +136,17 @@ class RealWindow(ProgramTest):
         game.terminate()
         self.assertEqual(game.wait(PATIENCE), 0)
 
-    def test_runs_without_a_sound_device_and_ends_on_ctrl_c(self):
+    def test_runs_without_a_sound_device_says_so_and_ends_on_ctrl_c(self):
         self.environment["SDL_AUDIODRIVER"] = "none-such"
-        game = self.launch()
+        said = self.folder / "said.txt"
+        with said.open("w") as stderr:
+            game = self.launch(stderr=stderr)
         self.open_words()
         self.wait_to_see("help")
         game.send_signal(signal.SIGINT)
         self.assertEqual(game.wait(PATIENCE), 0)
+        self.assertRegex(said.read_text(), r"\A(D/main: .*\n)?lexipond: cannot play sound \(.+\); "
+                         r"the game plays on silently\n\Z")
 
 
 if __name__ == "__main__":

@@ -21,6 +21,19 @@ GameLoop::GameLoop(Director& director, Application& application, Window& window,
     lastFrame = Clock::now();
     window.Show(director.Compose());
     nextFrame = lastFrame + director.FrameInterval();
+    SDL_AddEventWatch(&GameLoop::Watch, this);
+}
+
+GameLoop::~GameLoop() { SDL_DelEventWatch(&GameLoop::Watch, this); }
+
+// The system may end a game in the background, or one that it ends, once it has sent the event,
+// so the sending waits while the settings are stored. On a phone they may come from another
+// thread than the game's, which would take them from its queue only later.
+int GameLoop::Watch(void* loop, SDL_Event* event) {
+    if (event->type == SDL_APP_WILLENTERBACKGROUND || event->type == SDL_APP_TERMINATING) {
+        static_cast<GameLoop*>(loop)->settingsWriter.Finish();
+    }
+    return 0;
 }
 
 void GameLoop::Run() {
@@ -160,7 +173,7 @@ void GameLoop::SetInBackground(bool value) {
     if (inBackground) {
         director.CancelTouches();
         application.EnterBackground();
-        // The system may end a game in the background without a word.
+        // A window that is minimised may be closed without a word too.
         settingsWriter.Finish();
     } else {
         window.Invalidate();

@@ -18,6 +18,9 @@ public:
     // Launches the application and shows its first frame.
     GameLoop(Director& director, Application& application, Window& window,
              SettingsWriter& settingsWriter);
+    GameLoop(const GameLoop&) = delete;
+    GameLoop& operator=(const GameLoop&) = delete;
+    ~GameLoop();
 
     // Until the game ends or is told to quit.
     void Run();
@@ -36,6 +39,8 @@ private:
     void OnFinger(TouchPhase phase, const SDL_TouchFingerEvent& event);
     void OnTouch(TouchPhase phase, std::int64_t finger, Vec2 windowPixel);
     void SetInBackground(bool value);
+    // Sees each event as it is sent, on the thread that sends it.
+    static int Watch(void* loop, SDL_Event* event);
 
     Director& director;
     Application& application;

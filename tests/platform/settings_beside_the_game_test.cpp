@@ -147,7 +147,13 @@ void LetGoOfTheLock(const fs::path& path, pid_t holder) {
     flock(lock.Get(), LOCK_UN);
 }
 
-enum class End : std::uint8_t { kWindowClosed, kInterrupted, kTerminated, kInTheBackground };
+enum class End : std::uint8_t {
+    kWindowClosed,
+    kInterrupted,
+    kTerminated,
+    kInTheBackground,
+    kSentToTheBackground,
+};
 
 // Plays level 1 of the words on a real loop, in a process of its own, and ends it. In the
 // background the system may end it without a word, and so it does here.
@@ -169,7 +175,13 @@ void EarnAndEnd(const fs::path& path, End end, const std::function<void()>& befo
     player.Wait(1s);
     beforeTheEnd();
 
-    SDL_Event event{.type = end == End::kInTheBackground ? SDL_APP_WILLENTERBACKGROUND : SDL_QUIT};
+    const bool background = end == End::kInTheBackground || end == End::kSentToTheBackground;
+    SDL_Event event{.type = background ? SDL_APP_WILLENTERBACKGROUND : SDL_QUIT};
+    if (end == End::kSentToTheBackground) {
+        // As a phone's system thread would, while the game's is busy.
+        std::thread([&] { SDL_PushEvent(&event); }).join();
+        _exit(EXIT_SUCCESS);
+    }
     if (end == End::kInterrupted || end == End::kTerminated) {
         raise(end == End::kInterrupted ? SIGINT : SIGTERM);
     } else {
@@ -191,10 +203,12 @@ TEST(SettingsBesideTheGame, AreStoredOrSaidToBeLostWhenTheGameEnds) {
         const char* what;
         End end;
     };
-    const std::array<Case, 4> ends{{{"closing the window", End::kWindowClosed},
-                                    {"Ctrl-C", End::kInterrupted},
-                                    {"SIGTERM", End::kTerminated},
-                                    {"going to the background", End::kInTheBackground}}};
+    const std::array<Case, 5> ends{
+        {{"closing the window", End::kWindowClosed},
+         {"Ctrl-C", End::kInterrupted},
+         {"SIGTERM", End::kTerminated},
+         {"going to the background", End::kInTheBackground},
+         {"going to the background, told by another thread", End::kSentToTheBackground}}};
     for (const auto& [what, end] : ends) {
         for (const bool lockLetGo : {true, false}) {
             const TempFolder folder;

@@ -2,12 +2,20 @@
 #include "platform/settings_writer.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <array>
 #include <condition_variable>
 #include <mutex>
+#include <random>
+#include <regex>
+#include <thread>
 
 #include "app/play_state.h"
 #include "engine/game_settings.h"
+#include "platform/posix/settings_file.h"
+#include "tests/support/temp_folder.h"
 #include "tools/headless/headless_game.h"
 
 namespace lexipond {
@@ -90,6 +98,68 @@ TEST(SettingsWriter, TakesChangesWhileItWaitsForTheDisk) {
     writer.Finish();
     EXPECT_EQ(storage.memory.text, "Coin=6\nSoundOn=true\n");
     EXPECT_EQ(storage.memory.writes, 2);
+}
+
+// Counts the coins up beside the game as fast as it can, and tells each count it hands over.
+[[noreturn]] void CountUntilKilled(const std::filesystem::path& path, int reports) {
+    SettingsFile file(path);
+    SettingsWriter writer(file);
+    GameSettings settings(writer);
+    for (std::int32_t coins = settings.GetInt(kCoinKey) + 1;; ++coins) {
+        settings.SetInt(kCoinKey, coins);
+        settings.Refresh();
+        if (write(reports, &coins, sizeof coins) < 0) {
+            _exit(EXIT_FAILURE);
+        }
+    }
+}
+
+// The count in a whole text, or -1 for anything else.
+std::int32_t StoredCoins(const TempFolder& folder) {
+    static const std::regex kWhole("Coin=([0-9]+)\nSoundOn=true\n");
+    const std::string text = folder.Read("settings");
+    std::smatch count;
+    return std::regex_match(text, count, kWhole) ? std::stoi(count[1]) : -1;
+}
+
+// A game killed while its writer stores loses at most the changes not yet stored: the file holds
+// a whole text, and a count that was stored is never undone.
+TEST(SettingsWriter, LosesOnlyWhatWasNotYetStoredWhenTheGameIsKilled) {
+    const TempFolder folder;
+    const std::filesystem::path path = folder.path / "settings";
+    folder.Write("settings", "Coin=0\nSoundOn=true\n");
+
+    std::mt19937 random(1);
+    std::int32_t stored = 0;
+    for (int round = 0; round < 30; ++round) {
+        std::array<int, 2> ends{};
+        ASSERT_EQ(pipe(ends.data()), 0);
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) {
+            close(ends[0]);
+            CountUntilKilled(path, ends[1]);
+        }
+        close(ends[1]);
+        std::int32_t handed = 0;
+        EXPECT_GT(read(ends[0], &handed, sizeof handed), 0);
+        // Until the game has stored a count of its own.
+        while (StoredCoins(folder) <= stored) {
+            ASSERT_EQ(waitpid(game, nullptr, WNOHANG), 0);
+            std::this_thread::yield();
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 5000));
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        while (read(ends[0], &handed, sizeof handed) > 0) {
+        }
+        close(ends[0]);
+
+        const std::int32_t now = StoredCoins(folder);
+        EXPECT_GT(now, stored);
+        EXPECT_LE(now, handed);
+        stored = now;
+    }
 }
 
 }  // namespace

@@ -23,13 +23,10 @@ void GameSettings::Refresh() {
     }
 }
 
+// Handed over even when it changes nothing that the game knows of, for another game may have
+// stored another value meanwhile. The keeper stores only what changes what is stored.
 void GameSettings::Make(SettingChange change) {
-    const auto found = values.find(change.key);
-    const SettingValue value = change.Of(found != values.end() ? &found->second : nullptr);
-    if (found != values.end() && found->second == value) {
-        return;
-    }
-    values.insert_or_assign(change.key, value);
+    lexipond::Make(values, change);
     handed.push_back(change);
     ++handedSoFar;
     keeper.Store(std::move(change));

@@ -41,6 +41,17 @@ TEST(SettingsWriter, MergesEachChangeInItsOrderWithWhatOtherGamesStored) {
     EXPECT_EQ(storage.writes, 1);
 }
 
+// The game knows of 10 coins, but another game has stored 20 meanwhile.
+TEST(SettingsWriter, StoresAValueThatTheGameBelievesIsStoredAlready) {
+    MemoryStorage storage("Coin=10\n");
+    SettingsWriter writer(storage);
+    GameSettings settings(writer);
+    storage.text = "Coin=20\n";
+    settings.SetInt(kCoinKey, 10);
+    writer.Finish();
+    EXPECT_EQ(storage.text, "Coin=10\n");
+}
+
 // Holds each write until it is let go, as a slow disk or a lock held elsewhere would.
 class HeldStorage final : public SettingsStorage {
 public:

@@ -102,8 +102,9 @@ struct SettingsReport {
     std::uint64_t changesTaken = 0;
 };
 
-// Keeps the game's settings between runs, in a storage that it alone touches. Only its
-// construction may wait for the storage, or for other games.
+// Keeps the game's settings between runs, in a storage that it alone touches. One that keeps them
+// beside a game waits for the storage, or for other games, only as it is made; one for tools may
+// store at each call.
 class SettingsKeeper {
 public:
     virtual ~SettingsKeeper() = default;
@@ -112,8 +113,9 @@ public:
     virtual SettingValues Loaded() const = 0;
     // Hands over a change, to be stored after those handed before it.
     virtual void Store(SettingChange change) = 0;
-    // Asks it to try again to store what could not be stored, and to look at what is stored now.
+    // Asks it to try again to store what could not be stored.
     virtual void Flush() = 0;
+    // Asks it to look at what is stored now.
     virtual void Look() = 0;
     // What it has learned since it was last asked, if anything.
     virtual std::optional<SettingsReport> Take() = 0;

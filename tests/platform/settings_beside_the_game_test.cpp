@@ -19,6 +19,7 @@
 #include "platform/posix/settings_file.h"
 #include "platform/sdl/sdl_game.h"
 #include "tests/support/game.h"
+#include "tests/support/stopped_holder.h"
 #include "tests/support/temp_folder.h"
 
 namespace lexipond {
@@ -122,31 +123,6 @@ TEST(SettingsBesideTheGame, AreNeverStoredNorReadOnTheGamesThreadOnceItHasLaunch
     EXPECT_EQ(memory.text, "Coin=15\nIsOpenHelp=1\nLevel_Index=1\nSoundOn=true\n");
 }
 
-// Holds the lock beside the settings in a stopped process, as a game stopped mid-save would.
-pid_t HoldTheLock(const fs::path& path) {
-    const pid_t holder = fork();
-    if (holder == 0) {
-        const FileDescriptor lock(
-            open((path.string() + ".lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666));
-        if (flock(lock.Get(), LOCK_EX) == 0) {
-            raise(SIGSTOP);
-        }
-        _exit(EXIT_FAILURE);
-    }
-    int status = 0;
-    waitpid(holder, &status, WUNTRACED);
-    EXPECT_TRUE(WIFSTOPPED(status));
-    return holder;
-}
-
-void LetGoOfTheLock(const fs::path& path, pid_t holder) {
-    kill(holder, SIGKILL);
-    waitpid(holder, nullptr, 0);
-    const FileDescriptor lock(open((path.string() + ".lock").c_str(), O_RDONLY | O_CLOEXEC));
-    flock(lock.Get(), LOCK_EX);
-    flock(lock.Get(), LOCK_UN);
-}
-
 enum class End : std::uint8_t {
     kWindowClosed,
     kInterrupted,
@@ -213,7 +189,8 @@ TEST(SettingsBesideTheGame, AreStoredOrSaidToBeLostWhenTheGameEnds) {
         for (const bool lockLetGo : {true, false}) {
             const TempFolder folder;
             const fs::path path = folder.path / "settings";
-            const pid_t holder = HoldTheLock(path);
+            const fs::path lockPath = fs::path(path) += ".lock";
+            const pid_t holder = HoldLockStopped(lockPath);
             std::array<int, 2> ends{};
             ASSERT_EQ(pipe(ends.data()), 0);
             const pid_t game = fork();
@@ -225,7 +202,7 @@ TEST(SettingsBesideTheGame, AreStoredOrSaidToBeLostWhenTheGameEnds) {
                 dup2(ends[1], STDERR_FILENO);
                 EarnAndEnd(path, end, [&] {
                     if (lockLetGo) {
-                        LetGoOfTheLock(path, holder);
+                        KillHolder(holder, lockPath);
                     }
                 });
             }

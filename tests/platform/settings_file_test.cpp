@@ -26,6 +26,7 @@
 #include "platform/settings_writer.h"
 #include "tests/support/failing_calls.h"
 #include "tests/support/game.h"
+#include "tests/support/stopped_holder.h"
 #include "tests/support/temp_folder.h"
 
 namespace lexipond {
@@ -190,19 +191,8 @@ long SleepsSoFar() {
 TEST(SettingsFile, WaitsOnceForTheLockAndStoresAtAChangeOnceItIsFree) {
     const TempFolder folder;
     const fs::path path = folder.path / "settings";
-    const pid_t holder = fork();
-    ASSERT_GE(holder, 0);
-    if (holder == 0) {
-        const FileDescriptor lock(
-            open((path.string() + ".lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666));
-        if (flock(lock.Get(), LOCK_EX) == 0) {
-            raise(SIGSTOP);
-        }
-        _exit(EXIT_FAILURE);
-    }
-    int status = 0;
-    waitpid(holder, &status, WUNTRACED);
-    ASSERT_TRUE(WIFSTOPPED(status));
+    const fs::path lockPath = fs::path(path) += ".lock";
+    const pid_t holder = HoldLockStopped(lockPath);
 
     const std::string said = PlayInAProcess([&] {
         SettingsFile file(path);
@@ -215,11 +205,7 @@ TEST(SettingsFile, WaitsOnceForTheLockAndStoresAtAChangeOnceItIsFree) {
             std::cerr << "waited again: " << slept << " sleeps\n";
         }
         const bool held = settings.GetInt("Coin") == 6 && !fs::exists(path);
-        kill(holder, SIGKILL);
-        // Until the holder is gone.
-        const FileDescriptor lock(open((path.string() + ".lock").c_str(), O_RDONLY | O_CLOEXEC));
-        flock(lock.Get(), LOCK_EX);
-        flock(lock.Get(), LOCK_UN);
+        KillHolder(holder, lockPath);
         settings.SetBool("SoundOn", true);
         return held;
     });
@@ -258,18 +244,7 @@ TEST(SettingsFile, StoresNothingWhileAnotherProgramLocksTheFileAndSaysWhy) {
     const TempFolder folder;
     const fs::path path = folder.path / "settings";
     folder.Write("settings", "Coin=1\n");
-    const pid_t holder = fork();
-    ASSERT_GE(holder, 0);
-    if (holder == 0) {
-        const FileDescriptor held(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-        if (flock(held.Get(), LOCK_EX) == 0) {
-            raise(SIGSTOP);
-        }
-        _exit(EXIT_FAILURE);
-    }
-    int status = 0;
-    waitpid(holder, &status, WUNTRACED);
-    ASSERT_TRUE(WIFSTOPPED(status));
+    const pid_t holder = HoldLockStopped(path);
 
     const std::string said = PlayInAProcess([&] {
         SettingsFile file(path);
@@ -281,11 +256,7 @@ TEST(SettingsFile, StoresNothingWhileAnotherProgramLocksTheFileAndSaysWhy) {
             std::cerr << "waited again: " << slept << " sleeps\n";
         }
         const bool unchanged = folder.Read("settings") == "Coin=1\n";
-        kill(holder, SIGKILL);
-        // Until the holder is gone.
-        const FileDescriptor held(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-        flock(held.Get(), LOCK_EX);
-        flock(held.Get(), LOCK_UN);
+        KillHolder(holder, path);
         settings.SetBool("SoundOn", true);
         return !stored && unchanged;
     });

@@ -1,16 +1,34 @@
 #include "platform/sdl/sdl_game.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <utility>
 
 #include "platform/posix/default_settings_file.h"
+#include "platform/sdl/sdl.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 namespace lexipond {
+namespace {
+
+// Where the settings are kept unless the player names a file.
+SettingsFile DefaultSettings() {
+#ifdef __ANDROID__
+    // The application's private files, which need no permission.
+    if (const SdlPtr<char> folder(SDL_GetPrefPath("", "Lexipond")); folder) {
+        return SettingsFile(std::filesystem::path(folder.get()) / "settings.txt");
+    }
+    return SettingsFile(SettingsFile::Nowhere{.missing = "the system gives the game no folder"});
+#else
+    return DefaultSettingsFile(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+#endif
+}
+
+}  // namespace
 
 SdlGame::AllocatorRules::AllocatorRules() {
 #ifdef __GLIBC__
@@ -27,9 +45,8 @@ SdlGame::AllocatorRules::AllocatorRules() {
 SdlGame::SdlGame(Application& application, const Options& options)
     : SdlGame(application, options,
               std::make_unique<SettingsFile>(
-                  options.settingsFile
-                      ? SettingsFile(*options.settingsFile)
-                      : DefaultSettingsFile(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")))) {}
+                  options.settingsFile ? SettingsFile(*options.settingsFile) : DefaultSettings())) {
+}
 
 SdlGame::SdlGame(Application& application, const Options& options,
                  std::unique_ptr<SettingsStorage> settingsStorage)

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <stop_token>
@@ -440,9 +441,11 @@ TEST_F(Decoding, ChecksTheSidesOfAJpegThatAreDecoded) {
     }
 }
 
-// Ink in four channels, inverted as Adobe's programs save it, with Adobe's marker or without it.
-// All channels at full resolution.
-std::string CmykJpeg(const std::vector<std::uint8_t>& rgba, J_COLOR_SPACE space, bool adobe) {
+// A JPEG of the test's sides, saved by libjpeg from `components` channels in `space`: `setUp`
+// makes the caller's own choices once the defaults are set, and `fill` fills each row from the top.
+std::string Jpeg(int components, J_COLOR_SPACE space,
+                 const std::function<void(jpeg_compress_struct&)>& setUp,
+                 const std::function<void(std::size_t y, std::span<std::uint8_t> row)>& fill) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -452,28 +455,14 @@ std::string CmykJpeg(const std::vector<std::uint8_t>& rgba, J_COLOR_SPACE space,
     jpeg_mem_dest(&info, &out, &size);
     info.image_width = kWidth;
     info.image_height = kHeight;
-    info.input_components = 4;
-    info.in_color_space = JCS_CMYK;
+    info.input_components = components;
+    info.in_color_space = space;
     jpeg_set_defaults(&info);
-    jpeg_set_colorspace(&info, space);
-    info.write_Adobe_marker = adobe ? TRUE : FALSE;
-    jpeg_set_quality(&info, 100, TRUE);
-    for (int channel = 0; channel < 4; ++channel) {
-        info.comp_info[channel].h_samp_factor = 1;
-        info.comp_info[channel].v_samp_factor = 1;
-    }
+    setUp(info);
     jpeg_start_compress(&info, TRUE);
-    std::vector<std::uint8_t> row(std::size_t{kWidth} * 4);
+    std::vector<std::uint8_t> row(std::size_t{kWidth} * static_cast<std::size_t>(components));
     while (info.next_scanline < info.image_height) {
-        const std::uint8_t* const from = &rgba[std::size_t{info.next_scanline} * row.size()];
-        for (std::size_t x = 0; x < kWidth; ++x) {
-            const std::uint8_t* const pixel = from + x * 4;
-            const int most = std::max({pixel[0], pixel[1], pixel[2], std::uint8_t{1}});
-            for (std::size_t channel = 0; channel < 4; ++channel) {
-                const int ink = channel == 3 ? 255 - most : 255 * (most - pixel[channel]) / most;
-                row[x * 4 + channel] = static_cast<std::uint8_t>(255 - ink);
-            }
-        }
+        fill(info.next_scanline, row);
         JSAMPROW rows = row.data();
         jpeg_write_scanlines(&info, &rows, 1);
     }
@@ -482,6 +471,34 @@ std::string CmykJpeg(const std::vector<std::uint8_t>& rgba, J_COLOR_SPACE space,
     std::free(out);
     jpeg_destroy_compress(&info);
     return bytes;
+}
+
+// Ink in four channels, inverted as Adobe's programs save it, with Adobe's marker or without it.
+// All channels at full resolution.
+std::string CmykJpeg(const std::vector<std::uint8_t>& rgba, J_COLOR_SPACE space, bool adobe) {
+    return Jpeg(
+        4, JCS_CMYK,
+        [&](jpeg_compress_struct& info) {
+            jpeg_set_colorspace(&info, space);
+            info.write_Adobe_marker = adobe ? TRUE : FALSE;
+            jpeg_set_quality(&info, 100, TRUE);
+            for (int channel = 0; channel < 4; ++channel) {
+                info.comp_info[channel].h_samp_factor = 1;
+                info.comp_info[channel].v_samp_factor = 1;
+            }
+        },
+        [&](std::size_t y, std::span<std::uint8_t> row) {
+            const std::uint8_t* const from = &rgba[y * row.size()];
+            for (std::size_t x = 0; x < kWidth; ++x) {
+                const std::uint8_t* const pixel = from + x * 4;
+                const int most = std::max({pixel[0], pixel[1], pixel[2], std::uint8_t{1}});
+                for (std::size_t channel = 0; channel < 4; ++channel) {
+                    const int ink =
+                        channel == 3 ? 255 - most : 255 * (most - pixel[channel]) / most;
+                    row[x * 4 + channel] = static_cast<std::uint8_t>(255 - ink);
+                }
+            }
+        });
 }
 
 // As the JPEG library's own tools show them: whatever the marker, the ink is inverted.
@@ -527,34 +544,17 @@ std::string ProgressiveJpeg(const std::vector<std::uint8_t>& rgba, int scans) {
     for (int coefficient = 1; coefficient <= refined; ++coefficient) {
         script.push_back({1, {0}, coefficient, coefficient, 1, 0});
     }
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &out, &size);
-    info.image_width = kWidth;
-    info.image_height = kHeight;
-    info.input_components = 1;
-    info.in_color_space = JCS_GRAYSCALE;
-    jpeg_set_defaults(&info);
-    info.scan_info = script.data();
-    info.num_scans = static_cast<int>(script.size());
-    jpeg_start_compress(&info, TRUE);
-    std::vector<std::uint8_t> row(kWidth);
-    while (info.next_scanline < info.image_height) {
-        for (std::size_t x = 0; x < kWidth; ++x) {
-            row[x] = rgba[(std::size_t{info.next_scanline} * kWidth + x) * 4];
-        }
-        JSAMPROW rows = row.data();
-        jpeg_write_scanlines(&info, &rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    std::string bytes(reinterpret_cast<const char*>(out), size);
-    std::free(out);
-    jpeg_destroy_compress(&info);
-    return bytes;
+    return Jpeg(
+        1, JCS_GRAYSCALE,
+        [&](jpeg_compress_struct& info) {
+            info.scan_info = script.data();
+            info.num_scans = static_cast<int>(script.size());
+        },
+        [&](std::size_t y, std::span<std::uint8_t> row) {
+            for (std::size_t x = 0; x < kWidth; ++x) {
+                row[x] = rgba[(y * kWidth + x) * 4];
+            }
+        });
 }
 
 // Every scan of a progressive JPEG takes a pass over the whole picture before its first row is

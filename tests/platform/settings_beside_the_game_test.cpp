@@ -19,6 +19,7 @@
 #include "platform/posix/settings_file.h"
 #include "platform/sdl/sdl_game.h"
 #include "tests/support/game.h"
+#include "tests/support/game_in_a_process.h"
 #include "tests/support/stopped_holder.h"
 #include "tests/support/temp_folder.h"
 
@@ -191,31 +192,16 @@ TEST(SettingsBesideTheGame, AreStoredOrSaidToBeLostWhenTheGameEnds) {
             const fs::path path = folder.path / "settings";
             const fs::path lockPath = fs::path(path) += ".lock";
             const pid_t holder = HoldLockStopped(lockPath);
-            std::array<int, 2> ends{};
-            ASSERT_EQ(pipe(ends.data()), 0);
-            const pid_t game = fork();
-            ASSERT_GE(game, 0);
-            if (game == 0) {
-                constexpr unsigned kSeconds = 20;
-                alarm(kSeconds);
-                close(ends[0]);
-                dup2(ends[1], STDERR_FILENO);
+            SCOPED_TRACE(what);
+            constexpr unsigned kSeconds = 20;
+            const std::string said = PlayInAProcess(kSeconds, [&, end = end] {
                 EarnAndEnd(path, end, [&] {
                     if (lockLetGo) {
                         KillHolder(holder, lockPath);
                     }
                 });
-            }
-            close(ends[1]);
-            std::string said;
-            std::array<char, 256> buffer{};
-            for (ssize_t got = 0; (got = read(ends[0], buffer.data(), buffer.size())) > 0;) {
-                said.append(buffer.data(), static_cast<std::size_t>(got));
-            }
-            close(ends[0]);
-            int status = 0;
-            waitpid(game, &status, 0);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << what;
+                return true;
+            });
             kill(holder, SIGKILL);
             waitpid(holder, nullptr, 0);
 

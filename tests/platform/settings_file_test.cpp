@@ -26,6 +26,7 @@
 #include "platform/settings_writer.h"
 #include "tests/support/failing_calls.h"
 #include "tests/support/game.h"
+#include "tests/support/game_in_a_process.h"
 #include "tests/support/stopped_holder.h"
 #include "tests/support/temp_folder.h"
 
@@ -34,33 +35,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Plays a game in a process of its own, which must end well within a few seconds, even where the
-// game would wait for ever. Returns what the game said on stderr. `play` says whether it saw
-// nothing wrong.
-std::string PlayInAProcess(const std::function<bool()>& play) {
-    std::array<int, 2> ends{};
-    EXPECT_EQ(pipe(ends.data()), 0);
-    const pid_t game = fork();
-    EXPECT_GE(game, 0);
-    if (game == 0) {
-        constexpr unsigned kSeconds = 10;
-        alarm(kSeconds);
-        close(ends[0]);
-        const bool ready = dup2(ends[1], STDERR_FILENO) == STDERR_FILENO;
-        _exit(ready && play() ? EXIT_SUCCESS : EXIT_FAILURE);
-    }
-    close(ends[1]);
-    std::string said;
-    std::array<char, 256> buffer{};
-    for (ssize_t got = 0; (got = read(ends[0], buffer.data(), buffer.size())) > 0;) {
-        said.append(buffer.data(), static_cast<std::size_t>(got));
-    }
-    close(ends[0]);
-    int status = 0;
-    waitpid(game, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS);
-    return said;
-}
+// Each game played in a process of its own here ends well within a few seconds.
+constexpr unsigned kSecondsAGame = 10;
 
 std::vector<fs::path> FilesIn(const fs::path& folder) {
     std::vector<fs::path> files;
@@ -92,7 +68,7 @@ TEST(SettingsFile, SaysOnceThatItCannotBeWrittenAndHarmsNothing) {
     for (const fs::path& path : {folder.path / "file/below", folder.path / "pipe", folder.path,
                                  fs::path(), folder.path / "unlockable", folder.path / "piped",
                                  folder.path / "linked", folder.path / "large"}) {
-        const std::string said = PlayInAProcess([&] {
+        const std::string said = PlayInAProcess(kSecondsAGame, [&] {
             SettingsFile file(path);
             Settings settings(file);
             settings.SetInt("Coin", 5);
@@ -145,7 +121,7 @@ TEST(SettingsFile, GoesToAnAbsoluteDataFolderOrSaysWhatIsMissing) {
         };
         const std::optional<std::string> dataHome = value(given.dataHome);
         const std::optional<std::string> home = value(given.home);
-        const std::string said = PlayInAProcess([&] {
+        const std::string said = PlayInAProcess(kSecondsAGame, [&] {
             const auto named = [](const std::optional<std::string>& variable) {
                 return variable ? variable->c_str() : nullptr;
             };
@@ -194,7 +170,7 @@ TEST(SettingsFile, WaitsOnceForTheLockAndStoresAtAChangeOnceItIsFree) {
     const fs::path lockPath = fs::path(path) += ".lock";
     const pid_t holder = HoldLockStopped(lockPath);
 
-    const std::string said = PlayInAProcess([&] {
+    const std::string said = PlayInAProcess(kSecondsAGame, [&] {
         SettingsFile file(path);
         Settings settings(file);
         settings.SetInt("Coin", 5);
@@ -222,7 +198,7 @@ TEST(SettingsFile, StoresWithoutTheLockWhereTheFileSystemHasNone) {
         const TempFolder folder;
         const fs::path path = folder.path / "settings";
         folder.Write("settings", "Coin=1\n");
-        const std::string said = PlayInAProcess([&] {
+        const std::string said = PlayInAProcess(kSecondsAGame, [&] {
             SettingsFile file(path);
             Settings settings(file);
             if (!FailCallsOnThisThread(SYS_flock, error)) {
@@ -246,7 +222,7 @@ TEST(SettingsFile, StoresNothingWhileAnotherProgramLocksTheFileAndSaysWhy) {
     folder.Write("settings", "Coin=1\n");
     const pid_t holder = HoldLockStopped(path);
 
-    const std::string said = PlayInAProcess([&] {
+    const std::string said = PlayInAProcess(kSecondsAGame, [&] {
         SettingsFile file(path);
         Settings settings(file);
         settings.SetInt("Coin", 5);
@@ -271,7 +247,7 @@ TEST(SettingsFile, StoresNothingWhileAnotherProgramLocksTheFileAndSaysWhy) {
 TEST(SettingsFile, SaysOnlyWhatIsTrueOfAChangeThatFailedOnce) {
     const TempFolder folder;
     const fs::path path = folder.path / "settings";
-    const std::string said = PlayInAProcess([&] {
+    const std::string said = PlayInAProcess(kSecondsAGame, [&] {
         SettingsFile file(path);
         Settings settings(file);
         bool failing = false;
@@ -305,7 +281,7 @@ TEST(SettingsFile, NeverWritesOverAFileThatCannotBeRead) {
     folder.Write("settings", "Coin=100\n");
     fs::permissions(path, fs::perms::none);
 
-    const std::string said = PlayInAProcess([&] {
+    const std::string said = PlayInAProcess(kSecondsAGame, [&] {
         const bool ready = BecomeTheOwner(folder.path, path);
         SettingsFile file(path);
         Settings settings(file);

@@ -15,7 +15,7 @@ namespace {
 
 template <class T>
 void SwitchTo() {
-    Director::Get().textures.Clear();
+    Director::Get().pictures.Clear();
     RunScreen<T>();
 }
 

@@ -27,7 +27,7 @@ Director::Director(const Services& services, std::uint32_t randomSeed)
     : assets(services.assets),
       audio(services.audio),
       settings(services.settings),
-      textures(services.assets),
+      pictures(services.assets),
       random(randomSeed),
       view(services.view) {
     if (current != nullptr) {
@@ -66,7 +66,7 @@ void Director::PrefetchFirstFrame(const Scene& scene) {
     for (const Drawn& drawn : frame) {
         if (const auto* image = std::get_if<DrawnImage>(&drawn);
             image != nullptr && image->box.Intersects(visible)) {
-            Prefetch(image->texture);
+            Prefetch(image->picture);
         }
     }
 }

@@ -9,9 +9,9 @@
 
 #include "engine/application.h"
 #include "engine/game_settings.h"
+#include "engine/picture.h"
 #include "engine/scene.h"
 #include "engine/services.h"
-#include "engine/texture.h"
 
 namespace lexipond {
 
@@ -36,8 +36,8 @@ public:
     void SetFrameInterval(Duration interval) { frameInterval = interval; }
 
     // The image will probably be drawn soon: the view may prefetch it, which changes nothing seen.
-    void Prefetch(const TextureRef& texture) { view.Prefetch(texture); }
-    void Prefetch(std::string_view file) { Prefetch(textures.Get(file)); }
+    void Prefetch(const PictureRef& picture) { view.Prefetch(picture); }
+    void Prefetch(std::string_view file) { Prefetch(pictures.Get(file)); }
 
     // The first scene runs at once. A later one replaces the running scene once the running
     // scene's part of the frame is over, so that the frame shows the new one; of several, the last.
@@ -73,7 +73,7 @@ public:
     AssetStore& assets;
     AudioPlayer& audio;
     GameSettings settings;
-    TextureCache textures;
+    PictureCatalog pictures;
     std::mt19937 random;
 
 private:

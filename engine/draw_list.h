@@ -7,7 +7,7 @@
 
 #include "engine/color.h"
 #include "engine/geometry.h"
-#include "engine/texture.h"
+#include "engine/picture.h"
 
 // A frame as plain data, in design points. The scene graph writes it and a renderer reads
 // it; two equal lists look the same, which is how the loop knows that it may skip a frame.
@@ -29,7 +29,7 @@ struct Warp {
 };
 
 struct DrawnImage {
-    TextureRef texture;
+    PictureRef picture;
     Rect box;
     Color color;
     bool mirrored = false;

@@ -41,7 +41,7 @@ void GridNode::Compose(DrawList& list, const Transform& parentToDesign) const {
 }
 
 Warp GridNode::Swell::Bend(const DrawnImage& image) const {
-    const Vec2 size = image.texture->size;
+    const Vec2 size = image.picture->size;
     const Vec2 crest = kRise * shape.amplitude * (image.box.Size() / size);
 
     Warp warp{shape.columns, shape.rows, {}};

@@ -18,7 +18,7 @@ float Pick(ParticleDescription::Range range) {
 ParticleSystem::ParticleSystem(std::string_view file) {
     Director& director = Director::Get();
     const ParticleDescription burst = director.assets.LoadParticles(file);
-    texture = director.textures.Get(burst.image);
+    picture = director.pictures.Get(burst.image);
     fall = burst.fall;
 
     // Each particle keeps to a sector of its own, so that a burst is never lopsided.
@@ -52,7 +52,7 @@ void ParticleSystem::Paint(DrawList& list, const Transform& toDesign, Color tint
             Lerp(particle.to, particle.from, left * left * left) - Vec2{0, fall * spent * spent};
         const float size = particle.size * (1 - spent * spent);
         const Color fade{.a = static_cast<std::uint8_t>(255 * std::min(1.0F, 3 * left))};
-        drawn.particles.push_back({texture, toDesign.Apply(Rect::Around(centre, {size, size})),
+        drawn.particles.push_back({picture, toDesign.Apply(Rect::Around(centre, {size, size})),
                                    particle.color * fade * tint});
     }
     if (!drawn.particles.empty()) {

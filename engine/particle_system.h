@@ -42,7 +42,7 @@ private:
 
     void Paint(DrawList& list, const Transform& toDesign, Color tint) const override;
 
-    TextureRef texture;
+    PictureRef picture;
     std::vector<Particle> particles;
     float fall = 0;
     float age = 0;

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "engine/geometry.h"
+#include "engine/picture.h"
 #include "engine/setting_change.h"
-#include "engine/texture.h"
 
 // What the engine needs of the world outside it. A platform provides the real things.
 namespace lexipond {
@@ -39,7 +39,7 @@ public:
 
     // The image will probably be drawn soon, and its pixels may be made ready ahead, or not: what
     // is drawn, and when, is the same whether the view prefetches it or not.
-    virtual void Prefetch(const TextureRef& texture) = 0;
+    virtual void Prefetch(const PictureRef& picture) = 0;
 };
 
 // A missing or corrupt asset is a broken installation: these throw std::runtime_error naming it.

@@ -7,26 +7,26 @@
 namespace lexipond {
 
 // A new scene's images are prefetched when it runs, and only those that its first frame shows.
-Sprite::Sprite(std::string_view file) : texture(Director::Get().textures.Get(file)) {}
+Sprite::Sprite(std::string_view file) : picture(Director::Get().pictures.Get(file)) {}
 
-void Sprite::SetTexture(std::string_view file) {
-    texture = Director::Get().textures.Get(file);
+void Sprite::SetPicture(std::string_view file) {
+    picture = Director::Get().pictures.Get(file);
     if (IsVisible()) {
-        Director::Get().Prefetch(texture);
+        Director::Get().Prefetch(picture);
     }
 }
 
 Action Sprite::Flipbook(std::span<const std::string_view> files, Duration timePerFrame) {
-    std::vector<TextureRef> frames;
+    std::vector<PictureRef> frames;
     for (const std::string_view file : files) {
-        frames.push_back(Director::Get().textures.Get(file));
+        frames.push_back(Director::Get().pictures.Get(file));
     }
     // While a frame shows, the next one is prefetched. After the last comes the first, since a
     // flipbook mostly runs round and round.
     Action flipbook;
     for (std::size_t frame = 0; frame < frames.size(); ++frame) {
         flipbook += Call([this, shown = frames[frame], next = frames[(frame + 1) % frames.size()]] {
-            texture = shown;
+            picture = shown;
             Director::Get().Prefetch(next);
         });
         flipbook += Delay(timePerFrame);
@@ -35,7 +35,7 @@ Action Sprite::Flipbook(std::span<const std::string_view> files, Duration timePe
 }
 
 void Sprite::Paint(DrawList& list, const Transform& toDesign, Color tint) const {
-    list.emplace_back(DrawnImage{texture, toDesign.Apply(Rect{{}, texture->size}), tint, mirrored});
+    list.emplace_back(DrawnImage{picture, toDesign.Apply(Rect{{}, picture->size}), tint, mirrored});
 }
 
 }  // namespace lexipond

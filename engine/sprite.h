@@ -13,7 +13,7 @@ public:
 
     // The sprite takes the size of the new image and keeps everything else. If it is visible, the
     // next frame will draw the image, so that is prefetched at once.
-    void SetTexture(std::string_view file);
+    void SetPicture(std::string_view file);
 
     // Left to right. Children are not mirrored.
     void Mirror() { mirrored = true; }
@@ -22,10 +22,10 @@ public:
     Action Flipbook(std::span<const std::string_view> files, Duration timePerFrame);
 
 private:
-    Vec2 ContentSize() const override { return texture->size; }
+    Vec2 ContentSize() const override { return picture->size; }
     void Paint(DrawList& list, const Transform& toDesign, Color tint) const override;
 
-    TextureRef texture;
+    PictureRef picture;
     bool mirrored = false;
 };
 

@@ -44,7 +44,7 @@ AnswerGrid::AnswerGrid(Screen& screen, const Category& category, const LevelEntr
 
 void AnswerGrid::SetBoxImage(std::string_view file) {
     for (Sprite* box : answerBoxes) {
-        box->SetTexture(file);
+        box->SetPicture(file);
     }
 }
 

@@ -71,7 +71,7 @@ void PlayArea::ApplyTheme() {
         return;
     }
     const Theme& theme = kThemes[static_cast<std::size_t>(Theam_Index - 1)];
-    background.SetTexture(theme.background);
+    background.SetPicture(theme.background);
     answers.SetBoxImage(theme.answerBox);
     // The help covers the theme button, and its own next page needs the room more.
     if (!help.IsOpen()) {

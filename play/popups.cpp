@@ -57,7 +57,7 @@ void PraisePopup::Open(Action whenClosed) {
     popupBackdrop.SetOpacity(kPraiseShade);
     popupBackdrop.Run(Sequence(Show(), Delay(kPraiseTime), Hide()));
 
-    praiseImage.SetTexture(NextImage());
+    praiseImage.SetPicture(NextImage());
     praiseImage.SetScale(0);
     praiseImage.Run(Sequence(Show(), ScaleTo(kPraiseGrowTime, screen.minScale),
                              Delay(kPraiseTime - kPraiseGrowTime), Hide(), std::move(whenClosed)));

@@ -83,7 +83,7 @@ void SlideMenu::ToggleMusic() {
 
 void SlideMenu::SoundCheck() {
     const bool soundOn = Director::Get().settings.GetBool(kSoundOnKey);
-    musicButton.SetTexture(soundOn ? "bt_music_on.png" : "bt_music_off.png");
+    musicButton.SetPicture(soundOn ? "bt_music_on.png" : "bt_music_off.png");
 }
 
 }  // namespace lexipond

@@ -24,37 +24,37 @@ bool IsLarge(const UploadedImage& texture) { return IsLarge(texture.width, textu
 ImageCache::ImageCache(SDL_Renderer& renderer, const AssetFiles& assets, std::function<void()> wake)
     : renderer(renderer), pool(assets, budget, kWorkers, std::move(wake)) {}
 
-const UploadedImage& ImageCache::Get(const TextureRef& texture) {
-    auto found = images.find(texture->file);
+const UploadedImage& ImageCache::Get(const PictureRef& picture) {
+    auto found = images.find(picture->file);
     if (found == images.end()) {
         // What else this frame needs is uploaded while it waits.
         const DecodePool::Decoded decoded = pool.Take(
-            texture->file, [this](const std::string& file, const DecodePool::Decoded& other) {
+            picture->file, [this](const std::string& file, const DecodePool::Decoded& other) {
                 UploadShown(file, other.image);
             });
-        found = UploadShown(texture->file, decoded.image);
+        found = UploadShown(picture->file, decoded.image);
     }
-    found->second.user = texture;
+    found->second.user = picture;
     return found->second.uploaded;
 }
 
-void ImageCache::Prefetch(const TextureRef& texture) {
-    if (const auto found = images.find(texture->file); found != images.end()) {
-        found->second.user = texture;
+void ImageCache::Prefetch(const PictureRef& picture) {
+    if (const auto found = images.find(picture->file); found != images.end()) {
+        found->second.user = picture;
         return;
     }
-    prefetched.insert_or_assign(texture->file, texture);
-    pool.Prefetch(texture->file);
+    prefetched.insert_or_assign(picture->file, picture);
+    pool.Prefetch(picture->file);
 }
 
 void ImageCache::TrimFor(const DrawList& frame) {
-    // A texture made by the new screen takes over the picture that its file has already.
+    // A `Picture` made by the new screen takes over the upload that its file has already.
     std::set<std::string_view> shown;
     for (const Drawn& drawn : frame) {
         if (const auto* image = std::get_if<DrawnImage>(&drawn); image != nullptr) {
-            shown.insert(image->texture->file);
-            if (const auto found = images.find(image->texture->file); found != images.end()) {
-                found->second.user = image->texture;
+            shown.insert(image->picture->file);
+            if (const auto found = images.find(image->picture->file); found != images.end()) {
+                found->second.user = image->picture;
                 // From now on it counts among those on show.
                 found->second.ahead = {};
             }
@@ -111,9 +111,9 @@ void ImageCache::StartFrame(const DrawList& frame,
     std::vector<std::string_view> needed;
     for (const Drawn& drawn : frame) {
         const auto* image = std::get_if<DrawnImage>(&drawn);
-        if (image != nullptr && seen(*image) && !images.contains(image->texture->file) &&
-            std::ranges::find(needed, image->texture->file) == needed.end()) {
-            needed.emplace_back(image->texture->file);
+        if (image != nullptr && seen(*image) && !images.contains(image->picture->file) &&
+            std::ranges::find(needed, image->picture->file) == needed.end()) {
+            needed.emplace_back(image->picture->file);
         }
     }
     SetMemoryLimit();

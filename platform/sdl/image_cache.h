@@ -32,16 +32,17 @@ public:
     // upload, or textures uploaded ahead to let go of for a newer prefetch.
     ImageCache(SDL_Renderer& renderer, const AssetFiles& assets, std::function<void()> wake = {});
 
-    const UploadedImage& Get(const TextureRef& texture);
+    const UploadedImage& Get(const PictureRef& picture);
 
     // The picture is prefetched, if the budget allows: the frame that draws it may find it ready.
-    void Prefetch(const TextureRef& texture);
+    void Prefetch(const PictureRef& picture);
 
     // Whether the file's picture is uploaded, to be shown or ahead of need.
     bool IsUploaded(std::string_view file) const { return images.contains(file); }
 
-    // Lets go of the pictures of dead textures, and of large ones that this frame does not show:
-    // six backgrounds and eight help pages would otherwise outweigh the rest of the game.
+    // Lets go of the pictures that no `Picture` names any more, and of large ones that this frame
+    // does not show: six backgrounds and eight help pages would otherwise outweigh the rest of the
+    // game.
     void TrimFor(const DrawList& frame);
 
     // Once the last frame's pictures are let go: what this frame is about to draw is decoded by the
@@ -61,7 +62,7 @@ public:
 private:
     struct Entry {
         UploadedImage uploaded;
-        std::weak_ptr<const Texture> user{};  // The latest engine texture to show it.
+        std::weak_ptr<const Picture> user{};  // The latest `Picture` to show it.
         // Uploaded ahead and not yet shown: its memory is the budget's until a frame shows it.
         MemoryBudget::Share ahead{};
         DecodePool::Rank rank{};  // Its place in the order in which pictures give way.
@@ -81,7 +82,7 @@ private:
     MemoryBudget budget;
     DecodePool pool;
     Entries images;
-    std::map<std::string, std::weak_ptr<const Texture>, std::less<>> prefetched;
+    std::map<std::string, std::weak_ptr<const Picture>, std::less<>> prefetched;
     TexturePool texturePool;
     UploadBudget uploads;
 };

@@ -195,7 +195,7 @@ void Renderer::Paint(const DrawnImage& image) {
     if (!Sees(image)) {
         return;
     }
-    const UploadedImage& cached = images.Get(image.texture);
+    const UploadedImage& cached = images.Get(image.picture);
     SDL_Texture* const texture = cached.texture.get();
     const bool solid = cached.opaque && image.color.a == SDL_ALPHA_OPAQUE;
     SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

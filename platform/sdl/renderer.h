@@ -33,7 +33,7 @@ public:
     // drawing no longer needs the cores.
     void Present();
 
-    void Prefetch(const TextureRef& texture) { images.Prefetch(texture); }
+    void Prefetch(const PictureRef& picture) { images.Prefetch(picture); }
 
     // Uploads what is prefetched, while there is time before `deadline`.
     void UploadAhead(std::chrono::steady_clock::time_point deadline) {

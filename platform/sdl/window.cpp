@@ -83,9 +83,9 @@ void Window::Open(std::string_view title, const GlAttributes& attributes) {
     RebuildRenderer();
 }
 
-void Window::Prefetch(const TextureRef& texture) {
+void Window::Prefetch(const PictureRef& picture) {
     if (renderer) {
-        renderer->Prefetch(texture);
+        renderer->Prefetch(picture);
     }
 }
 

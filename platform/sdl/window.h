@@ -23,7 +23,7 @@ public:
 
     void Open(std::string_view title, const GlAttributes& attributes) override;
     std::optional<Vec2> Size() const override { return designSize; }
-    void Prefetch(const TextureRef& texture) override;
+    void Prefetch(const PictureRef& picture) override;
 
     // Draws and presents the frame, unless the window shows it already. Says whether it drew.
     bool Show(DrawList frame);

@@ -28,7 +28,7 @@ protected:
     Vec2 Somewhere() {
         const std::vector<DrawnImage> images = game.Images();
         const DrawnImage& image = images[Below(images.size())];
-        const bool leaves = image.texture->file.starts_with(kBackButton) && Below(4) != 0;
+        const bool leaves = image.picture->file.starts_with(kBackButton) && Below(4) != 0;
         return leaves || Below(5) == 0 ? Anywhere() : image.box.Centre();
     }
 

@@ -144,7 +144,7 @@ TEST(Praise, AllNineWordsComeUp) {
         while (!game.Sees(kPraise)) {
             game.Hint();
         }
-        seen.insert(game.Find(kPraise).texture->file);
+        seen.insert(game.Find(kPraise).picture->file);
         game.Wait(3.1s);
     }
     EXPECT_EQ(seen.size(), 9U);

@@ -203,13 +203,13 @@ TEST_P(SteadyRate, AStallMovesNothingFurtherThanAFewFramesAndPlayKeepsTimeAfterI
     }
 }
 
-TEST_F(Directing, AnEmptiedCacheLeavesTexturesToTheirSprites) {
+TEST_F(Directing, AnEmptiedCatalogLeavesPicturesToTheirSprites) {
     auto& sprite = layer.Add<Sprite>("BT1.png");
-    const std::weak_ptr<const Texture> texture = director.textures.Get("BT1.png");
-    director.textures.Clear();
-    EXPECT_EQ(player.Find("BT1").texture, texture.lock());
-    sprite.SetTexture("BT1.png");
-    EXPECT_TRUE(texture.expired());
+    const std::weak_ptr<const Picture> picture = director.pictures.Get("BT1.png");
+    director.pictures.Clear();
+    EXPECT_EQ(player.Find("BT1").picture, picture.lock());
+    sprite.SetPicture("BT1.png");
+    EXPECT_TRUE(picture.expired());
 }
 
 TEST_F(Directing, AScreenHearsOnlyTouchesThatBeganWhileItRan) {

@@ -31,8 +31,8 @@ TEST_F(Prefetching, AVisibleSpriteGivenANewImagePrefetchesItAtOnce) {
     auto& hidden = layer.Add<Sprite>("BT1.png");
     hidden.Hide();
     Prefetched();
-    sprite.SetTexture("Box_1.png");
-    hidden.SetTexture("Box_2.png");
+    sprite.SetPicture("Box_1.png");
+    hidden.SetPicture("Box_2.png");
     EXPECT_THAT(Prefetched(), ElementsAre("Box_1.png"));
 }
 
@@ -45,7 +45,7 @@ TEST_F(Prefetching, AFlipbookPrefetchesEachFrameWhileTheOneBeforeItShows) {
     std::vector<std::string> seen;
     for (int frame = 0; frame < 4; ++frame) {
         director.Advance(frame == 0 ? 0s : 100ms);
-        seen.push_back(player.Find("Box_").texture->file);
+        seen.push_back(player.Find("Box_").picture->file);
         for (const std::string& file : Prefetched()) {
             seen.push_back("then " + file);
         }

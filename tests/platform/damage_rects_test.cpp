@@ -9,14 +9,14 @@
 namespace lexipond {
 namespace {
 
-TextureRef Picture(const std::string& file) {
-    return std::make_shared<Texture>(Texture{file, {1, 1}});
+PictureRef Named(const std::string& file) {
+    return std::make_shared<Picture>(Picture{file, {1, 1}});
 }
 
-const TextureRef kBack = Picture("back.png");
-const TextureRef kButton = Picture("button.png");
+const PictureRef kBack = Named("back.png");
+const PictureRef kButton = Named("button.png");
 
-DrawnImage At(const TextureRef& texture, Rect box) { return {texture, box, kWhite}; }
+DrawnImage At(const PictureRef& picture, Rect box) { return {picture, box, kWhite}; }
 
 const DrawnImage kGround = At(kBack, {{0, 0}, {100, 200}});
 const DrawnImage kLeft = At(kButton, {{10, 10}, {20, 20}});

@@ -32,7 +32,7 @@ struct Palette : TempFolder {
     }
 
     // An image of four plain quarters, top row first.
-    TextureRef Image(const std::string& file, const std::array<Color, 4>& quarters,
+    PictureRef Image(const std::string& file, const std::array<Color, 4>& quarters,
                      int side = 16) const {
         const int half = side / 2;
         return Painted(file, side,
@@ -43,7 +43,7 @@ struct Palette : TempFolder {
     }
 
     // A square image, each box filled in turn, from the top left.
-    TextureRef Painted(const std::string& file, int side,
+    PictureRef Painted(const std::string& file, int side,
                        const std::vector<std::pair<SDL_Rect, Color>>& fills) const {
         const auto surface =
             Own(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32), file);
@@ -52,7 +52,7 @@ struct Palette : TempFolder {
                          SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a));
         }
         IMG_SavePNG(surface.get(), (path / file).c_str());
-        return std::make_shared<Texture>(Texture{file, {1, 1}});
+        return std::make_shared<Picture>(Picture{file, {1, 1}});
     }
 };
 
@@ -75,7 +75,7 @@ protected:
         images.TrimFor(frame);
         images.StartFrame(frame, [](const DrawnImage&) { return true; });
         for (const Drawn& drawn : frame) {
-            images.Get(std::get<DrawnImage>(drawn).texture);
+            images.Get(std::get<DrawnImage>(drawn).picture);
         }
         images.FrameShown();
         images.UploadAhead(std::chrono::steady_clock::time_point::max());
@@ -128,7 +128,7 @@ TEST_P(Rendering, TransparentEdgesHaveNoDarkFringe) {
 
 TEST_P(Rendering, PixelsAreDecodedOnlyWhenFirstSeen) {
     palette.Write("broken.png", "not a picture");
-    DrawnImage image{std::make_shared<Texture>(Texture{"broken.png", {1, 1}}),
+    DrawnImage image{std::make_shared<Picture>(Picture{"broken.png", {1, 1}}),
                      Rect::Around({900, 0}, {9, 9}), kWhite};
     Draw({image});
     image.box = whole;
@@ -137,16 +137,16 @@ TEST_P(Rendering, PixelsAreDecodedOnlyWhenFirstSeen) {
 }
 
 TEST_P(Rendering, NothingOfALargeImageShowsInTheOneThatFollows) {
-    const TextureRef first = palette.Image("first.png", {kRed, kRed, kRed, kRed}, 800);
-    const TextureRef sameSize = palette.Image("same-size.png", {kClear, kBlue, kBlue, kBlue}, 800);
-    const TextureRef smaller = palette.Image("smaller.png", {kBlue, kBlue, kBlue, kWhite}, 740);
-    for (const auto& [texture, topLeft, bottomRight] : {std::tuple{first, kRed, kRed},
+    const PictureRef first = palette.Image("first.png", {kRed, kRed, kRed, kRed}, 800);
+    const PictureRef sameSize = palette.Image("same-size.png", {kClear, kBlue, kBlue, kBlue}, 800);
+    const PictureRef smaller = palette.Image("smaller.png", {kBlue, kBlue, kBlue, kWhite}, 740);
+    for (const auto& [picture, topLeft, bottomRight] : {std::tuple{first, kRed, kRed},
                                                         {sameSize, kBlack, kBlue},
                                                         {smaller, kBlue, kWhite},
                                                         {first, kRed, kRed}}) {
-        Draw({DrawnImage{texture, whole, kWhite}});
-        EXPECT_EQ(Pixel(1, 198), topLeft) << texture->file;
-        EXPECT_EQ(Pixel(198, 1), bottomRight) << texture->file;
+        Draw({DrawnImage{picture, whole, kWhite}});
+        EXPECT_EQ(Pixel(1, 198), topLeft) << picture->file;
+        EXPECT_EQ(Pixel(198, 1), bottomRight) << picture->file;
     }
 }
 
@@ -154,13 +154,13 @@ TEST_P(Rendering, NothingOfALargeImageShowsInTheOneThatFollows) {
 // uploaded into its texture.
 TEST_P(Rendering, APictureUploadedAheadIsKeptWholeForTheFrameThatShowsIt) {
     ImageCache images(*SDL_GetRenderer(&window->Handle()), assets);
-    const auto show = [&](const TextureRef& texture) {
-        Show(images, {DrawnImage{texture, whole, kWhite}});
+    const auto show = [&](const PictureRef& picture) {
+        Show(images, {DrawnImage{picture, whole, kWhite}});
     };
     // Large, and the last two of one shape, so that one could be uploaded into the other's texture.
-    const TextureRef first = palette.Image("first.png", {kRed, kRed, kRed, kRed}, 800);
-    const TextureRef next = palette.Image("next.png", {kBlue, kBlue, kBlue, kBlue}, 760);
-    const TextureRef other = palette.Image("other.png", {kWhite, kWhite, kWhite, kWhite}, 760);
+    const PictureRef first = palette.Image("first.png", {kRed, kRed, kRed, kRed}, 800);
+    const PictureRef next = palette.Image("next.png", {kBlue, kBlue, kBlue, kBlue}, 760);
+    const PictureRef other = palette.Image("other.png", {kWhite, kWhite, kWhite, kWhite}, 760);
     show(first);
     images.Prefetch(next);
     WaitFor(
@@ -184,10 +184,10 @@ TEST_P(Rendering, ALargePictureTheShapeOfOneOnShowIsUploadedIntoItsTextureWhenIt
     constexpr int kLarge = 1024;
     const DrawnImage first{palette.Image("first.png", {kRed, kRed, kRed, kRed}, kLarge), whole,
                            kWhite};
-    const TextureRef next = palette.Image("next.png", {kBlue, kRed, kBlue, kRed}, kLarge);
-    const TextureRef small = palette.Image("small.png", {kRed, kBlue, kRed, kBlue}, 400);
+    const PictureRef next = palette.Image("next.png", {kBlue, kRed, kBlue, kRed}, kLarge);
+    const PictureRef small = palette.Image("small.png", {kRed, kBlue, kRed, kBlue}, 400);
     Show(images, {first});
-    SDL_Texture* const firstTexture = images.Get(first.texture).texture.get();
+    SDL_Texture* const firstTexture = images.Get(first.picture).texture.get();
     images.Prefetch(next);
     images.Prefetch(small);
     WaitFor(
@@ -211,9 +211,9 @@ TEST_P(Rendering, ALargePictureTheShapeOfOneOnShowIsUploadedIntoItsTextureWhenIt
 TEST_P(Rendering, ATextureThatAnUploadAheadTakesFromThePoolIsCountedOnce) {
     ImageCache images(*SDL_GetRenderer(&window->Handle()), assets);
     // 4 MiB each, and 12.4 MiB: the last two fit in the memory budget, but not beside the first.
-    const TextureRef first = palette.Image("first.png", {kRed, kRed, kRed, kRed}, 1024);
-    const TextureRef same = palette.Image("same.png", {kBlue, kBlue, kBlue, kBlue}, 1024);
-    const TextureRef large = palette.Image("large.png", {kWhite, kWhite, kWhite, kWhite}, 1800);
+    const PictureRef first = palette.Image("first.png", {kRed, kRed, kRed, kRed}, 1024);
+    const PictureRef same = palette.Image("same.png", {kBlue, kBlue, kBlue, kBlue}, 1024);
+    const PictureRef large = palette.Image("large.png", {kWhite, kWhite, kWhite, kWhite}, 1800);
     const DrawnImage small{palette.Image("small.png", {kRed, kBlue, kRed, kBlue}), whole, kWhite};
     const auto uploadUntil = [&](const char* file) {
         WaitFor(
@@ -241,7 +241,7 @@ TEST_P(Rendering, AnIdleLoopIsWokenOnceAPictureThatItPrefetchesIsDecoded) {
         DrawnImage{palette.Image("still.png", {kRed, kRed, kRed, kRed}), whole, kWhite}};
     ASSERT_TRUE(window->Show(still));
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    const TextureRef soon = palette.Image("soon.png", {kBlue, kBlue, kBlue, kBlue}, 760);
+    const PictureRef soon = palette.Image("soon.png", {kBlue, kBlue, kBlue, kBlue}, 760);
     window->Prefetch(soon);
     EXPECT_FALSE(window->Show(still)) << "and the workers begin";
     const auto woken = [] {
@@ -267,8 +267,8 @@ TEST_P(Rendering, AnIdleLoopIsWokenToGiveBackWhatANewerPrefetchWants) {
     };
     // 12.4 MiB each, so that the two do not fit the memory budget together.
     constexpr int kLarge = 1800;
-    const TextureRef older = palette.Image("older.png", {kRed, kRed, kRed, kRed}, kLarge);
-    const TextureRef newer = palette.Image("newer.png", {kBlue, kBlue, kBlue, kBlue}, kLarge);
+    const PictureRef older = palette.Image("older.png", {kRed, kRed, kRed, kRed}, kLarge);
+    const PictureRef newer = palette.Image("newer.png", {kBlue, kBlue, kBlue, kBlue}, kLarge);
     Show(images, still);
     images.Prefetch(older);
     stillFrame();
@@ -306,10 +306,10 @@ TEST_P(Rendering, TexturesUploadedAheadGiveWayInTheReverseOfTheOneOrder) {
             DrawnImage{palette.Image("still.png", {kRed, kRed, kRed, kRed}), whole, kWhite}};
         // Prefetched in one frame, and uploaded ahead by the still frames that follow it.
         const auto prefetch = [&](const std::vector<std::string>& files, int pictureSide) {
-            std::vector<TextureRef> textures;
+            std::vector<PictureRef> pictures;
             for (const std::string& file : files) {
-                textures.push_back(palette.Image(file, {kBlue, kBlue, kBlue, kBlue}, pictureSide));
-                images.Prefetch(textures.back());
+                pictures.push_back(palette.Image(file, {kBlue, kBlue, kBlue, kBlue}, pictureSide));
+                images.Prefetch(pictures.back());
             }
             WaitFor([&] {
                 images.TrimFor(still);
@@ -318,7 +318,7 @@ TEST_P(Rendering, TexturesUploadedAheadGiveWayInTheReverseOfTheOneOrder) {
                 return std::ranges::all_of(
                     files, [&](const std::string& file) { return images.IsUploaded(file); });
             });
-            return textures;
+            return pictures;
         };
         Show(images, still);
         const auto older = prefetch({kHolders[0], kHolders[1]}, kHolder);
@@ -331,9 +331,9 @@ TEST_P(Rendering, TexturesUploadedAheadGiveWayInTheReverseOfTheOneOrder) {
 }
 
 TEST_P(Rendering, ANewScreenThatShowsTheSameFileDecodesItNoMore) {
-    TextureRef last = palette.Image("same.png", {kRed, kRed, kRed, kRed});
+    PictureRef last = palette.Image("same.png", {kRed, kRed, kRed, kRed});
     Draw({DrawnImage{last, whole, kWhite}});
-    const auto next = std::make_shared<Texture>(*last);
+    const auto next = std::make_shared<Picture>(*last);
     last.reset();
     std::filesystem::remove(palette.path / "same.png");
     Draw({DrawnImage{next, whole, kWhite}});
@@ -359,8 +359,8 @@ TEST_P(Rendering, SegmentsHaveRoundCapsAndSoftRims) {
 // Each frame is drawn only where it differs from the one before, and must look as it does drawn
 // whole, to the last bit of each pixel.
 TEST_P(Rendering, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
-    const TextureRef squares = palette.Image("squares.png", {kRed, kBlue, kClear, kWhite});
-    const TextureRef ground = palette.Image("ground.png", {kBlue, kWhite, kWhite, kRed}, 64);
+    const PictureRef squares = palette.Image("squares.png", {kRed, kBlue, kClear, kWhite});
+    const PictureRef ground = palette.Image("ground.png", {kBlue, kWhite, kWhite, kRed}, 64);
     const DrawnImage back{ground, whole, kWhite};
     const DrawnImage small{squares, Rect::Around({60.3F, 70.6F}, {41, 37}), kWhite};
     const DrawnText text{"AB", "font.ttf", 30, {130, 150}, kRed};
@@ -391,9 +391,9 @@ TEST_P(Rendering, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
     const DrawnImage page{framed("page.png", kRed), Rect::Around({97.3F, 103.6F}, {121.7F, 143.1F}),
                           kWhite};
     DrawnImage turned = page;
-    turned.texture = framed("turned.png", kBlue);
+    turned.picture = framed("turned.png", kBlue);
     DrawnImage leaning = page;
-    leaning.texture = palette.Painted(
+    leaning.picture = palette.Painted(
         "leaning.png", 16, {{{0, 0, 16, 16}, kWhite}, {{0, 0, 3, 16}, Color{0, 255, 0, 60}}});
     const auto mirrored = [](DrawnImage image) {
         image.mirrored = true;

@@ -154,7 +154,7 @@ TEST_F(Words, ThePraiseIsExpectedAsSoonAsTheLevelIsComplete) {
     game.Wait(kFrame);
     const std::vector<std::string> expected = Take(game.view.prefetched);
     game.Wait(1s + kFrame);
-    EXPECT_THAT(expected, ElementsAre(game.Find(kPraise).texture->file));
+    EXPECT_THAT(expected, ElementsAre(game.Find(kPraise).picture->file));
 }
 
 TEST_F(Words, AHintIsFreeAndRevealsTheFirstHiddenLetter) {

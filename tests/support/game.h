@@ -108,7 +108,7 @@ struct Game : StoredSettings, HeadlessGame {
     // How large the image is drawn, as a factor of its size in design points.
     float ScaleOf(std::string_view image, std::size_t which = 0) const {
         const DrawnImage drawn = Images(image).at(which);
-        return drawn.box.Size().x / drawn.texture->size.x;
+        return drawn.box.Size().x / drawn.picture->size.x;
     }
 
     // Of the backmost label with this text.

@@ -25,7 +25,7 @@ BareImages::BareImages(SDL_Renderer& renderer, const std::vector<DrawnImage>& im
     int height = 0;
     SDL_GetRendererOutputSize(&renderer, nullptr, &height);
     for (const DrawnImage& image : images) {
-        const std::string& file = image.texture->file;
+        const std::string& file = image.picture->file;
         SdlPtr<SDL_Texture>& texture = textures[file];
         if (!texture) {
             texture =
@@ -51,9 +51,9 @@ BareImages FullWindowImage(SDL_Renderer& renderer) {
     SDL_Point size{};
     SDL_GetRendererOutputSize(&renderer, &size.x, &size.y);
     const Vec2 window{static_cast<float>(size.x), static_cast<float>(size.y)};
-    const auto texture =
-        std::make_shared<const Texture>(Texture{std::string(kThemes.front().background), window});
-    return {renderer, {{texture, {{}, window}, kWhite}}};
+    const auto picture =
+        std::make_shared<const Picture>(Picture{std::string(kThemes.front().background), window});
+    return {renderer, {{picture, {{}, window}, kWhite}}};
 }
 
 }  // namespace lexipond

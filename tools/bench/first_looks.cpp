@@ -82,7 +82,7 @@ private:
             std::set<std::string>& files =
                 firstFrames.emplace_back(Now(), std::set<std::string>{}).second;
             for (const DrawnImage& image : game.Images()) {
-                files.insert(image.texture->file);
+                files.insert(image.picture->file);
             }
         }
     }

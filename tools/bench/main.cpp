@@ -17,11 +17,11 @@ namespace {
 void LaunchToFirstFrame(benchmark::State& state) {
     const auto firstFrame = [] {
         AssetFiles assets;
-        TextureCache textures(assets);
+        PictureCatalog pictures(assets);
         std::vector<DrawnImage> images;
         for (const char* file : {"Loddig_BG.jpg", "SplashTitle.png"}) {
-            const TextureRef texture = textures.Get(file);
-            images.push_back({texture, Rect::Around(kDesignCentre, texture->size), kWhite});
+            const PictureRef picture = pictures.Get(file);
+            images.push_back({picture, Rect::Around(kDesignCentre, picture->size), kWhite});
         }
         return images;
     }();

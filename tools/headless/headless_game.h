@@ -34,7 +34,7 @@ struct FixedView final : View {
 
     std::optional<Vec2> Size() const override { return open ? std::optional(size) : std::nullopt; }
 
-    void Prefetch(const TextureRef& texture) override { prefetched.push_back(texture->file); }
+    void Prefetch(const PictureRef& picture) override { prefetched.push_back(picture->file); }
 
     Vec2 size;
     std::vector<std::string> prefetched;

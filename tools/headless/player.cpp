@@ -89,7 +89,7 @@ std::string Player::ScreenName() const {
 std::vector<DrawnImage> Player::Images(std::string_view image) const {
     std::vector<DrawnImage> images = All<DrawnImage>();
     std::erase_if(images, [&](const DrawnImage& drawn) {
-        return !drawn.texture->file.starts_with(image) ||
+        return !drawn.picture->file.starts_with(image) ||
                !drawn.box.Intersects({{}, played.VisibleSize()});
     });
     return images;
@@ -112,7 +112,7 @@ std::vector<Player::Lettered> Player::WithText(std::string_view image) const {
             found.back().text = text->text;
         }
         const auto* sprite = std::get_if<DrawnImage>(&drawn);
-        follows = sprite != nullptr && sprite->texture->file.starts_with(image);
+        follows = sprite != nullptr && sprite->picture->file.starts_with(image);
         if (follows) {
             found.push_back({sprite->box, std::nullopt});
         }

@@ -18,7 +18,7 @@ Json Pixels(float value) {
 void Describe(Json& nodes, const DrawnImage& image) {
     const Vec2 centre = image.box.Centre();
     const Vec2 size = image.box.Size();
-    nodes.push_back({{"image", image.texture->file},
+    nodes.push_back({{"image", image.picture->file},
                      {"x", Pixels(centre.x)},
                      {"y", Pixels(centre.y)},
                      {"w", Pixels(size.x)},

@@ -111,17 +111,18 @@ TEST(SettingsWriter, TakesChangesWhileItWaitsForTheDisk) {
     EXPECT_EQ(storage.memory.writes, 2);
 }
 
-// Counts the coins up beside the game as fast as it can, and tells each count it hands over.
+// Counts the coins up beside the game as fast as it can, and tells each count before it hands it
+// over, so that the writer can store none that was not told.
 [[noreturn]] void CountUntilKilled(const std::filesystem::path& path, int reports) {
     SettingsFile file(path);
     SettingsWriter writer(file);
     GameSettings settings(writer);
     for (std::int32_t coins = settings.GetInt(kCoinKey) + 1;; ++coins) {
-        settings.SetInt(kCoinKey, coins);
-        settings.Refresh();
         if (write(reports, &coins, sizeof coins) < 0) {
             _exit(EXIT_FAILURE);
         }
+        settings.SetInt(kCoinKey, coins);
+        settings.Refresh();
     }
 }
 

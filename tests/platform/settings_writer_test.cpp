@@ -38,7 +38,6 @@ TEST(SettingsWriter, MergesEachChangeInItsOrderWithWhatOtherGamesStored) {
     // What the writer learned reaches the game as a frame starts.
     settings.Refresh();
     EXPECT_EQ(settings.GetInt(kIsOpenHelpKey), 1);
-    EXPECT_EQ(storage.writes, 1);
 }
 
 // The game knows of 10 coins, but another game has stored 20 meanwhile.

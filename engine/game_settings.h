@@ -42,9 +42,7 @@ public:
 private:
     template <class T>
     T Get(std::string_view key) {
-        const auto found = All().find(key);
-        const T* value = found != values.end() ? std::get_if<T>(&found->second) : nullptr;
-        return value != nullptr ? *value : T{};
+        return ValueOf<T>(All(), key);
     }
 
     void Make(SettingChange change);

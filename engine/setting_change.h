@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace lexipond {
@@ -41,6 +42,14 @@ inline SettingValue SettingChange::Of(const SettingValue* before) const {
     const std::int32_t* number = before != nullptr ? std::get_if<std::int32_t>(before) : nullptr;
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(
         std::int64_t{number != nullptr ? *number : 0} + count.add, count.least, count.most));
+}
+
+// The value of a key, or false or 0 when it is absent or of the other type.
+template <class T>
+T ValueOf(const SettingValues& values, std::string_view key) {
+    const auto found = values.find(key);
+    const T* value = found != values.end() ? std::get_if<T>(&found->second) : nullptr;
+    return value != nullptr ? *value : T{};
 }
 
 // Applies a change to the values it is made over.

@@ -48,7 +48,7 @@ public:
     // Returns what the count makes of the number stored.
     std::int32_t ChangeInt(std::string_view key, Count count) {
         Store({std::string(key), count});
-        return Of<std::int32_t>(values, key);
+        return ValueOf<std::int32_t>(values, key);
     }
     void Store(const SettingChange& change) {
         Make(change);
@@ -72,14 +72,7 @@ private:
 
     template <class T>
     T Get(std::string_view key) {
-        return Of<T>(All(), key);
-    }
-
-    template <class T>
-    static T Of(const SettingValues& values, std::string_view key) {
-        const auto found = values.find(key);
-        const T* value = found != values.end() ? std::get_if<T>(&found->second) : nullptr;
-        return value != nullptr ? *value : T{};
+        return ValueOf<T>(All(), key);
     }
 
     // False when what is stored cannot be read; the values are then left as they were.

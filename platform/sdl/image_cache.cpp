@@ -17,7 +17,7 @@ constexpr unsigned kWorkers = 2;
 
 bool IsLarge(int width, int height) { return width * height > kLargeImagePixels; }
 
-bool IsLarge(const UploadedImage& texture) { return IsLarge(texture.width, texture.height); }
+bool IsLarge(const UploadedImage& uploaded) { return IsLarge(uploaded.width, uploaded.height); }
 
 }  // namespace
 
